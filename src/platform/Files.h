@@ -1,0 +1,13 @@
+#pragma once
+// Files and folders in place of the Windows routines.
+#include <QString>
+
+namespace tallow {
+
+// The folder of the running executable, without a trailing "/".
+QString RunDirectory();
+// The hidden attribute: the file's name is added to its folder's ".hidden" list.
+bool SetHiddenAttribute(const QString& path);
+bool IsHidden(const QString& path);
+
+} // namespace tallow

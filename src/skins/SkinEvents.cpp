@@ -1,0 +1,7 @@
+#include "skins/SkinEvents.h"
+
+#include "ui/MainWindow.h"
+
+namespace tallow {
+void BindSkinEvents(MainWindow&) {}
+} // namespace tallow

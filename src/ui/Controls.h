@@ -1,0 +1,92 @@
+#pragma once
+// The controls of the two windows. Each raises its events only for the user's own actions:
+// a handler's own change of a text, current item or check state raises nothing.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace tallow {
+
+class RecordListModel;
+
+// One-line edit box. The limit counts bytes of the GB18030 form; 0 means none.
+class EditBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EditBox(QWidget* parent = nullptr);
+    void setByteLimit(int bytes);
+    int byteLimit() const { return byteLimit_; }
+
+signals:
+    void keyPressed(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int byteLimit_ = 0;
+};
+
+// Combo box with a drop-down list; "list item selected" is QComboBox::activated.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    void showPopup() override;
+
+signals:
+    void aboutToDropDown(); // raised before the list drops down (mouse or keyboard)
+};
+
+// A label that draws no background of its own.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString& text = QString(), QWidget* parent = nullptr);
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(const QString& text = QString(), QWidget* parent = nullptr);
+};
+
+// List box; itemSelected is raised when the user makes an item current.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+signals:
+    void itemSelected(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The report list view over RecordListModel; rowSelected is raised when the user makes a row
+// the current row.
+class RecordListView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit RecordListView(QWidget* parent = nullptr);
+    RecordListModel& rows() const { return *model_; }
+    // The user's current row, -1 when none (as after every refill).
+    int currentRow() const;
+
+signals:
+    void rowSelected(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    RecordListModel* model_;
+};
+
+} // namespace tallow

@@ -1,0 +1,18 @@
+#include "ui/PasswordWindow.h"
+
+#include "ui/Layout.h"
+
+namespace tallow {
+
+PasswordWindow::PasswordWindow(Services& services, QWidget* parent)
+    : QWidget(parent), services_(services) {
+    setObjectName("密码窗口");
+    setWindowTitle(QString());
+    resize(380, 250);
+    透明标签12 = Place(new Label("请输入清零密码", this), "透明标签12", 94, 38, 174, 32);
+    编辑框密码 = Place(new EditBox(this), "编辑框密码", 80, 77, 208, 32);
+    编辑框密码->setEchoMode(QLineEdit::Password);
+    按钮清零 = Place(new Button("清零", this), "按钮清零", 144, 125, 80, 32);
+}
+
+} // namespace tallow
