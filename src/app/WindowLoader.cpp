@@ -3,6 +3,7 @@
 #include "app/PrepareMainWindow.h"
 #include "export/ExportEvents.h"
 #include "ledger/LedgerEvents.h"
+#include "query/PostModifyFilter.h"
 #include "query/QueryEvents.h"
 #include "skins/SkinEvents.h"
 #include "ui/MainWindow.h"
@@ -13,6 +14,7 @@ namespace tallow {
 WindowLoader::WindowLoader(Services& services) : services_(services) {
     services_.loadMainWindow = [this] { loadMainWindow(); };
     services_.loadPasswordWindow = [this] { loadPasswordWindow(); };
+    services_.postModifyFilter = RunPostModifyFilter;
 }
 
 MainWindow* WindowLoader::loadMainWindow() {

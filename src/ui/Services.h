@@ -6,6 +6,8 @@
 
 namespace tallow {
 
+class MainWindow;
+
 class RecordDatabase;
 class Dialogs;
 class Clock;
@@ -21,6 +23,8 @@ struct Services {
     // Window loading, provided by the start sequence.
     std::function<void()> loadMainWindow;
     std::function<void()> loadPasswordWindow;
+    // The filter that re-runs after a modification (the query subsystem provides it).
+    std::function<void(MainWindow&)> postModifyFilter;
 };
 
 } // namespace tallow

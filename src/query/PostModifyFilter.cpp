@@ -1,0 +1,7 @@
+#include "query/PostModifyFilter.h"
+
+#include "ui/MainWindow.h"
+
+namespace tallow {
+void RunPostModifyFilter(MainWindow&) {}
+} // namespace tallow
