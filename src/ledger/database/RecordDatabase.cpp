@@ -33,10 +33,14 @@ struct OpenFile {
 };
 } // namespace
 
+// Shared by every instance in the process until the file format lands.
+QHash<QString, std::shared_ptr<OpenFile>>& Files() {
+    static QHash<QString, std::shared_ptr<OpenFile>> files;
+    return files;
+}
+
 struct RecordDatabase::Impl {
     QHash<QString, std::shared_ptr<OpenFile>> byAlias;
-    QHash<QString, std::shared_ptr<OpenFile>> byPath;
-    QHash<QString, QList<FieldSpec>> created;
     std::shared_ptr<OpenFile> current;
     DatabaseError error = DatabaseError::None;
     KeyDerivationCost cost = KeyDerivationCost::Default();
@@ -64,23 +68,17 @@ bool RecordDatabase::create(const QString& path, const QList<FieldSpec>& fields)
     QFile f(path);
     if (f.exists() || !f.open(QIODevice::WriteOnly))
         return false;
-    d->created.insert(path, fields);
+    auto file = std::make_shared<OpenFile>();
+    file->path = path;
+    file->fields = fields;
+    Files().insert(path, file);
     return true;
 }
 
 bool RecordDatabase::open(const QString& path, const QString& alias, const QString&) {
-    auto it = d->byPath.find(path);
-    std::shared_ptr<OpenFile> file;
-    if (it != d->byPath.end()) {
-        file = *it;
-    } else {
-        if (!d->created.contains(path))
-            return false;
-        file = std::make_shared<OpenFile>();
-        file->path = path;
-        file->fields = d->created.value(path);
-        d->byPath.insert(path, file);
-    }
+    auto file = Files().value(path);
+    if (!file || !QFile::exists(path))
+        return false;
     d->byAlias.insert(alias, file);
     d->current = file;
     return true;
@@ -93,8 +91,6 @@ bool RecordDatabase::close() {
         return false;
     for (auto it = d->byAlias.begin(); it != d->byAlias.end();)
         it = (*it == d->current) ? d->byAlias.erase(it) : std::next(it);
-    d->byPath.remove(d->current->path);
-    d->created.insert(d->current->path, d->current->fields);
     d->current.reset();
     return true;
 }
