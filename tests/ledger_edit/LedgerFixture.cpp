@@ -1,0 +1,140 @@
+#include "LedgerFixture.h"
+
+#include "ledger/GiftRecord.h"
+#include "ui/MainWindow.h"
+#include "ui/RecordListModel.h"
+
+#include <QTest>
+
+namespace tallow::test {
+
+QList<FieldValue> Guest(const QString& name, qint32 amount, const QString& occasion,
+                        const QString& relation, const QString& likelihood, const QString& date,
+                        const QString& note, const QByteArray& skin) {
+    return {occasion,   name,
+            amount,     relation,
+            likelihood, QStringLiteral("13900000000"),
+            date,       QStringLiteral("王五"),
+            note,       skin};
+}
+
+QList<FieldValue> Record(const QString& occasion, const QString& name, qint32 amount,
+                         const QString& relation, const QString& likelihood, const QString& phone,
+                         const QString& date, const QString& recorder, const QString& note,
+                         const QByteArray& skin) {
+    return {occasion, name, amount, relation, likelihood, phone, date, recorder, note, skin};
+}
+
+void PickByKeyboard(ComboBox* box, const QString& text) {
+    const int target = box->findText(text, Qt::MatchExactly);
+    QVERIFY2(target >= 0, qPrintable("no item " + text));
+    QTest::keyClick(box, Qt::Key_Home);
+    while (box->currentIndex() < target)
+        QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), target);
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    // keyClicks takes Latin-1 only; a Chinese character arrives as a key event with its text.
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void TypeInto(EditBox* box, const QString& text) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    TypeText(box, text);
+}
+
+void FillForm(MainWindow& w, const Form& form) {
+    if (!form.occasion.isEmpty())
+        PickByKeyboard(w.组合框礼由, form.occasion);
+    if (!form.relation.isEmpty())
+        PickByKeyboard(w.组合框关系, form.relation);
+    if (!form.likelihood.isEmpty())
+        PickByKeyboard(w.组合框热度, form.likelihood);
+    TypeInto(w.编辑框记单人, form.recorder);
+    TypeInto(w.编辑框日期, form.date);
+    TypeInto(w.编辑框姓名, form.name);
+    TypeInto(w.编辑框金额, form.amount);
+    TypeInto(w.编辑框电话, form.phone);
+    TypeInto(w.编辑框备注, form.note);
+}
+
+QStringList FormTexts(const MainWindow& w) {
+    return {w.组合框礼由->currentText(), w.编辑框姓名->text(),        w.编辑框金额->text(),
+            w.组合框关系->currentText(), w.组合框热度->currentText(), w.编辑框电话->text(),
+            w.编辑框日期->text(),        w.编辑框记单人->text(),      w.编辑框备注->text()};
+}
+
+void ClickRow(RecordListView* view, int row) {
+    const QModelIndex index = view->model()->index(row, 2);
+    view->scrollTo(index);
+    const QRect rect = view->visualRect(index);
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(view->currentRow(), row);
+}
+
+void KeyToRow(RecordListView* view, int row) {
+    QTest::keyClick(view, Qt::Key_Home);
+    while (view->currentRow() < row)
+        QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->currentRow(), row);
+}
+
+QStringList RowCells(const MainWindow& w, int row) {
+    QStringList cells;
+    for (int c = 0; c < 10; ++c)
+        cells << w.超级列表框记录->rows().cell(row, c);
+    return cells;
+}
+
+Records ReadAll(RecordDatabase& db) {
+    Records all;
+    db.select(kLedgerAlias);
+    for (int i = 1; i <= db.recordCount(); ++i) {
+        db.goTo(i);
+        QList<FieldValue> r;
+        for (int f = 0; f < gift::Skin; ++f) {
+            if (f == gift::Amount)
+                r << db.readInt(f);
+            else
+                r << db.readText(f);
+        }
+        r << db.readBytes(GiftFieldName(gift::Skin));
+        all << r;
+    }
+    return all;
+}
+
+Records ReadLedgerFile(TestEnvironment& env) {
+    env.database.select(kLedgerAlias);
+    env.database.close();
+    RecordDatabase fresh;
+    fresh.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+    if (!fresh.open(env.ledgerPath(), kLedgerAlias, env.settings.databasePassword()))
+        return {{QStringLiteral("the ledger file did not open")}};
+    Records all = ReadAll(fresh);
+    fresh.close();
+    return all;
+}
+
+QString Describe(const Records& records) {
+    QStringList lines;
+    for (const auto& r : records) {
+        QStringList cells;
+        for (const FieldValue& v : r) {
+            if (const auto* s = std::get_if<QString>(&v))
+                cells << '"' + *s + '"';
+            else if (const auto* i = std::get_if<qint32>(&v))
+                cells << QString::number(*i);
+            else
+                cells << QString("<%1 bytes>").arg(std::get<QByteArray>(v).size());
+        }
+        lines << cells.join(", ");
+    }
+    return "[" + lines.join(" | ") + "]";
+}
+
+} // namespace tallow::test

@@ -1,0 +1,68 @@
+#pragma once
+// Small helpers for driving the record form and reading the ledger back.
+#include "support/TestEnvironment.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tallow {
+class ComboBox;
+class EditBox;
+class RecordListView;
+} // namespace tallow
+
+namespace tallow::test {
+
+using Records = QList<QList<FieldValue>>;
+
+// One seeded record, values in field order (the skin included).
+QList<FieldValue> Guest(const QString& name, qint32 amount, const QString& occasion = "婚礼",
+                        const QString& relation = "朋友帮", const QString& likelihood = "必来",
+                        const QString& date = "2026年1月2日", const QString& note = QString(),
+                        const QByteArray& skin = QByteArray());
+
+// Every field spelled out, in field order.
+QList<FieldValue> Record(const QString& occasion, const QString& name, qint32 amount,
+                         const QString& relation, const QString& likelihood, const QString& phone,
+                         const QString& date, const QString& recorder, const QString& note,
+                         const QByteArray& skin = QByteArray());
+
+// What a user puts into the record form; an empty combo text leaves that box unpicked.
+struct Form {
+    QString occasion = "婚礼";
+    QString relation = "朋友帮";
+    QString likelihood = "必来";
+    QString recorder = "李四";
+    QString date = "2026年12月1日";
+    QString name = "赵六";
+    QString amount = "500";
+    QString phone = "13800000000";
+    QString note = "随礼";
+};
+
+// Picks the item with this text by keyboard (Home, then Down), as a user does, so that the
+// box raises "activated".
+void PickByKeyboard(ComboBox* box, const QString& text);
+// Types the text key by key, Chinese characters included.
+void TypeText(QWidget* widget, const QString& text);
+// Empties the box by keyboard and types the text.
+void TypeInto(EditBox* box, const QString& text);
+// Picks the three combos, then types the six boxes (the date after the likelihood's stamp).
+void FillForm(MainWindow& window, const Form& form);
+// The form's nine texts in field order (the amount as its text).
+QStringList FormTexts(const MainWindow& window);
+
+// Makes a row current the way a user does.
+void ClickRow(RecordListView* view, int row);
+void KeyToRow(RecordListView* view, int row);
+QStringList RowCells(const MainWindow& window, int row);
+
+// Every record of the program's open ledger, fields 1 to 10.
+Records ReadAll(RecordDatabase& db);
+// Closes the program's ledger and reads the file afresh from disk. Call it last in a test.
+Records ReadLedgerFile(TestEnvironment& env);
+QString Describe(const Records& records);
+
+} // namespace tallow::test
