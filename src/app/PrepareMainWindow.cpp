@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "ui/MainWindow.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -17,29 +18,41 @@ bool PathExists(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-void OpenLedgerDatabase(MainWindow& window) {
+namespace {
+bool HeldElsewhere(const RecordDatabase& db) {
+    return db.lastError() == DatabaseError::Locked;
+}
+} // namespace
+
+bool OpenLedgerDatabase(MainWindow& window) {
     Services& s = window.services();
     RecordDatabase& db = *s.database;
     const QString path = s.runDirectory + "/" + kLedgerFileName;
     bool exists = PathExists(path);
     if (!exists)
         exists = QFileInfo::exists(path);
+    // None of these results is checked: a failure leaves an empty ledger, and the window comes up.
     if (!exists) {
         db.create(path, GiftRecordFields());
-        db.open(path);
+        if (!db.open(path) && HeldElsewhere(db))
+            return false;
         db.setPassword(s.settings->databasePassword());
         db.close();
         SetHiddenAttribute(path);
     }
-    db.open(path, kLedgerAlias, s.settings->databasePassword());
+    if (!db.open(path, kLedgerAlias, s.settings->databasePassword()) && HeldElsewhere(db))
+        return false;
     db.goFirst();
+    return true;
 }
 
-void PrepareMainWindow(MainWindow& window) {
+bool PrepareMainWindow(MainWindow& window) {
     window.选择框反筛->setChecked(true);
-    OpenLedgerDatabase(window);
+    if (!OpenLedgerDatabase(window))
+        return false;
     ReloadRecordList(window);
     // The skin steps follow here: the engine copy, then the stored or the default skin.
+    return true;
 }
 
 } // namespace tallow

@@ -11,10 +11,22 @@
 
 namespace tallow {
 
+int RunProgram(WindowLoader& loader) {
+    // A copy that found the ledger held by another has said so and leaves at once.
+    if (!loader.loadMainWindow())
+        return 0;
+    // Runs while any window is open, the password window alone included.
+    QApplication::exec();
+    return 0;
+}
+
 int StartProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallowmere");
     QApplication::setQuitOnLastWindowClosed(true);
+
+    // The skin engine's exit routine is registered and its library located here, before any
+    // window exists.
 
     RecordDatabase database;
     WidgetDialogs dialogs;
@@ -29,9 +41,7 @@ int StartProgram(int argc, char** argv) {
     services.systemDirectory = "/usr/local/lib/";
 
     WindowLoader loader(services);
-    loader.loadMainWindow();
-    app.exec();
-    return 0;
+    return RunProgram(loader);
 }
 
 } // namespace tallow

@@ -3,6 +3,7 @@
 #include "app/PrepareMainWindow.h"
 #include "export/ExportEvents.h"
 #include "ledger/LedgerEvents.h"
+#include "platform/Dialogs.h"
 #include "query/PostModifyFilter.h"
 #include "query/QueryEvents.h"
 #include "skins/SkinEvents.h"
@@ -25,8 +26,13 @@ MainWindow* WindowLoader::loadMainWindow() {
     BindExportEvents(*window);
     BindSkinEvents(*window);
     main_ = window;
+    // Prepared before it is shown, so that its first paint already holds the records.
+    if (!PrepareMainWindow(*window)) {
+        delete window;
+        services_.dialogs->inform(nullptr, kLedgerInUseMessage);
+        return nullptr;
+    }
     window->show();
-    PrepareMainWindow(*window);
     return window;
 }
 

@@ -7,30 +7,50 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace tallow {
 
 namespace {
 
-// Refuses any typed or pasted text whose GB18030 form is longer than the limit.
+// Refuses any edit whose GB18030 form is longer than the box allows. Qt undoes a refused edit
+// whole, so a paste that does not fit leaves the text as it was.
 class ByteLimitValidator : public QValidator {
 public:
-    ByteLimitValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    explicit ByteLimitValidator(EditBox* box) : QValidator(box), box_(box) {}
     State validate(QString& input, int&) const override {
-        return Gb18030Length(input) <= limit_ ? Acceptable : Invalid;
+        return Gb18030Length(input) <= box_->allowedBytes() ? Acceptable : Invalid;
     }
 
 private:
-    int limit_;
+    EditBox* box_;
 };
 
 } // namespace
 
-EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {}
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+    // Bookkeeping only; no handler listens here.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        allowedBytes_ = std::max(byteLimit_, Gb18030Length(text));
+    });
+}
 
 void EditBox::setByteLimit(int bytes) {
     byteLimit_ = bytes;
+    allowedBytes_ = std::max(bytes, Gb18030Length(text()));
     delete validator();
-    setValidator(bytes > 0 ? new ByteLimitValidator(bytes, this) : nullptr);
+    setValidator(bytes > 0 ? new ByteLimitValidator(this) : nullptr);
+}
+
+void EditBox::setText(const QString& text) {
+    allowedBytes_ = std::max(byteLimit_, Gb18030Length(text));
+    QLineEdit::setText(text);
+}
+
+void EditBox::setMasked() {
+    setEchoMode(QLineEdit::Password);
+    // The style's own mask character is a dot; the boxes show "*".
+    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
@@ -81,28 +101,45 @@ RecordListView::RecordListView(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const auto& widths = RecordListModel::ColumnWidths();
     for (int c = 0; c < 10; ++c)
         setColumnWidth(c, widths[size_t(c)]);
 }
 
 int RecordListView::currentRow() const {
-    const QModelIndex i = currentIndex();
-    return i.isValid() ? i.row() : -1;
+    // The selection, not Qt's current index: focus alone makes a row current in Qt, while the
+    // user's current row is the one that shows selected.
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+template <typename Base> void RecordListView::userAction(Base base) {
+    const int before = currentRow();
+    base();
+    const int after = currentRow();
+    if (after >= 0 && after != before)
+        emit rowSelected(after);
 }
 
 void RecordListView::mousePressEvent(QMouseEvent* event) {
-    const int before = currentRow();
-    QTreeView::mousePressEvent(event);
-    if (currentRow() >= 0 && currentRow() != before)
-        emit rowSelected(currentRow());
+    userAction([&] { QTreeView::mousePressEvent(event); });
+}
+
+void RecordListView::mouseMoveEvent(QMouseEvent* event) {
+    userAction([&] { QTreeView::mouseMoveEvent(event); });
+}
+
+void RecordListView::mouseReleaseEvent(QMouseEvent* event) {
+    userAction([&] { QTreeView::mouseReleaseEvent(event); });
+}
+
+void RecordListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    userAction([&] { QTreeView::mouseDoubleClickEvent(event); });
 }
 
 void RecordListView::keyPressEvent(QKeyEvent* event) {
-    const int before = currentRow();
-    QTreeView::keyPressEvent(event);
-    if (currentRow() >= 0 && currentRow() != before)
-        emit rowSelected(currentRow());
+    userAction([&] { QTreeView::keyPressEvent(event); });
 }
 
 } // namespace tallow

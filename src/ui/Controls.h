@@ -12,13 +12,19 @@ namespace tallow {
 
 class RecordListModel;
 
-// One-line edit box. The limit counts bytes of the GB18030 form; 0 means none.
+// One-line edit box. The limit counts bytes of the GB18030 form; 0 means none. Typed, pasted or
+// dropped input past the limit is refused; a text set by the program is kept whole, and the user
+// may then shorten it but not lengthen it.
 class EditBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit EditBox(QWidget* parent = nullptr);
     void setByteLimit(int bytes);
     int byteLimit() const { return byteLimit_; }
+    // Masked entry: every character shows as "*".
+    void setMasked();
+    // Hides QLineEdit::setText so that a program text longer than the limit is kept.
+    void setText(const QString& text);
 
 signals:
     void keyPressed(int key);
@@ -26,8 +32,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
+public:
+    int allowedBytes() const { return allowedBytes_; }
+
 private:
     int byteLimit_ = 0;
+    int allowedBytes_ = 0; // the longer of the limit and the text the program set
 };
 
 // Combo box with a drop-down list; "list item selected" is QComboBox::activated.
@@ -35,10 +45,11 @@ class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent = nullptr);
+    // Opened by the mouse or by the keyboard (F4, Alt+Down, Space).
     void showPopup() override;
 
 signals:
-    void aboutToDropDown(); // raised before the list drops down (mouse or keyboard)
+    void aboutToDropDown(); // raised before the list drops down, so it may rebuild its items
 };
 
 // A label that draws no background of its own.
@@ -69,13 +80,13 @@ protected:
 };
 
 // The report list view over RecordListModel; rowSelected is raised when the user makes a row
-// the current row.
+// the current (selected) row, by mouse or keyboard.
 class RecordListView : public QTreeView {
     Q_OBJECT
 public:
     explicit RecordListView(QWidget* parent = nullptr);
     RecordListModel& rows() const { return *model_; }
-    // The user's current row, -1 when none (as after every refill).
+    // The row the user selected, -1 when none (as after every refill).
     int currentRow() const;
 
 signals:
@@ -83,9 +94,14 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Runs the base handling and raises rowSelected when it changed the selected row.
+    template <typename Base> void userAction(Base base);
     RecordListModel* model_;
 };
 

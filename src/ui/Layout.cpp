@@ -1,16 +1,60 @@
 #include "ui/Layout.h"
 
+#include <QPalette>
+
 namespace tallow {
 
-QFont YaHei(int pixelHeight, bool bold, int weight) {
+namespace {
+QFont CjkFont(const QStringList& asked, int pixelHeight) {
     QFont font;
-    font.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"),
-                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    QStringList families = asked;
+    families << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC");
+    font.setFamilies(families);
     font.setPixelSize(pixelHeight);
+    return font;
+}
+} // namespace
+
+QFont YaHei(int pixelHeight, bool bold, int weight) {
+    QFont font =
+        CjkFont({QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")}, pixelHeight);
     font.setBold(bold);
     if (weight > 0)
         font.setWeight(QFont::Weight(weight));
     return font;
+}
+
+QFont YaHeiLight(int pixelHeight, int weight) {
+    QFont font = CjkFont({QStringLiteral("微软雅黑 Light"), QStringLiteral("Microsoft YaHei Light"),
+                          QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")},
+                         pixelHeight);
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+QFont NewSongTi(int pixelHeight) {
+    return CjkFont({QStringLiteral("新宋体"), QStringLiteral("NSimSun")}, pixelHeight);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void SetTabStops(QWidget* window, std::initializer_list<QWidget*> stops) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->focusPolicy() & Qt::TabFocus)
+            child->setFocusPolicy(Qt::ClickFocus);
+    }
+    QWidget* previous = nullptr;
+    for (QWidget* stop : stops) {
+        stop->setFocusPolicy(Qt::StrongFocus);
+        if (previous)
+            QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
 }
 
 } // namespace tallow

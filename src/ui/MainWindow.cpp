@@ -34,22 +34,24 @@ ComboBox* MakeCombo(QWidget* parent, const QStringList& items, bool blankFirst) 
 
 } // namespace
 
-MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QWidget(parent), services_(services) {
+MainWindow::MainWindow(Services& services, QWidget* parent) : QWidget(parent), services_(services) {
     setObjectName("主窗口");
     setWindowTitle(QString());
+    move(50, 50);
     resize(1086, 819);
 
     // Skin settings group; its controls are placed relative to the group box.
     分组框皮肤 = Place(new QGroupBox("皮肤设置", this), "分组框皮肤", 24, 12, 145, 84);
     编辑框切换皮肤 = Place(new EditBox(分组框皮肤), "编辑框切换皮肤", 17, 30, 110, 20);
-    编辑框切换皮肤->setEchoMode(QLineEdit::Password);
+    编辑框切换皮肤->setMasked();
     编辑框切换皮肤->setEnabled(false);
     按钮皮肤 = Place(new Button("确定", 分组框皮肤), "按钮皮肤", 52, 52, 40, 20);
     列表框皮肤列表 = Place(new ListBox(分组框皮肤), "列表框皮肤列表", 2, 18, 140, 56);
     列表框皮肤列表->hide();
     按钮隐藏 = Place(new Button("隐藏", 分组框皮肤), "按钮隐藏", 93, 52, 40, 20);
     按钮隐藏->hide();
+    // "隐藏" lies over the list's lower right corner and must stay clickable above it.
+    按钮隐藏->raise();
 
     标签反馈总人数1 = Place(new Label("Tallowmere", this), "标签反馈总人数1", 480, 24, 120, 56);
 
@@ -107,6 +109,35 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 
     标签反馈 = Place(new Label(QString(), this), "标签反馈", 1041, 77, 16, 24);
     标签反馈->hide();
+
+    applyFonts();
+    SetTextColour(透明标签10, QColor(0, 128, 0));
+    SetTextColour(标签反馈总人数, QColor(0, 136, 255));
+    SetTextColour(标签反馈总金额, QColor(255, 0, 0));
+
+    // The record form's four boxes that AddRecord empties, then the add button; then the rest.
+    SetTabStops(this, {编辑框姓名, 编辑框金额, 编辑框电话, 编辑框备注, 按钮增加, 超级列表框记录,
+                       编辑框姓名查询, 选择框反筛, 选择框筛选});
+}
+
+void MainWindow::applyFonts() {
+    // Everything outside the skin group: regular boxes and list, bold labels and buttons.
+    const QFont regular = YaHei(21, false);
+    const QFont bold = YaHei(21, true);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == 分组框皮肤)
+            continue;
+        w->setFont(qobject_cast<Label*>(w) || qobject_cast<Button*>(w) ? bold : regular);
+    }
+    标签反馈总人数1->setFont(YaHei(29, true));
+    透明标签10->setFont(YaHeiLight(14, 290));
+
+    // The skin group: bold caption and list, regular buttons, the code box in NSimSun.
+    分组框皮肤->setFont(YaHei(14, true));
+    列表框皮肤列表->setFont(YaHei(14, true));
+    按钮皮肤->setFont(YaHei(14, false));
+    按钮隐藏->setFont(YaHei(14, false));
+    编辑框切换皮肤->setFont(NewSongTi(14));
 }
 
 } // namespace tallow

@@ -79,6 +79,7 @@ public:
     Label* 标签反馈;
 
 private:
+    void applyFonts();
     Services& services_;
 };
 
