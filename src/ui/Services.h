@@ -20,6 +20,7 @@ struct Services {
     const Settings* settings = nullptr;
     QString runDirectory;    // the executable's folder, no trailing "/"
     QString systemDirectory; // the system library folder, ending with "/"
+    QString desktopDirectory; // empty: the XDG desktop folder; tests point it elsewhere
     // Window loading, provided by the start sequence.
     std::function<void()> loadMainWindow;
     std::function<void()> loadPasswordWindow;
