@@ -50,6 +50,7 @@ public:
     MainWindow* loadMainWindow(); // as at start
     MainWindow* mainWindow() const { return loader_->mainWindow(); }
     PasswordWindow* passwordWindow() const { return loader_->passwordWindow(); }
+    WindowLoader& loader() const { return *loader_; }
 
     RecordDatabase database;
     ScriptedDialogs dialogs;
