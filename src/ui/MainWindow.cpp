@@ -111,6 +111,12 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QWidget(parent), s
     标签反馈->hide();
 
     applyFonts();
+    // The program's title is wider at this height than the heading's 120 pixels; the label grows
+    // to the right, where nothing else lies, so that the title shows whole.
+    const int titleWidth =
+        标签反馈总人数1->fontMetrics().horizontalAdvance(标签反馈总人数1->text());
+    if (titleWidth > 标签反馈总人数1->width())
+        标签反馈总人数1->resize(titleWidth + 2, 标签反馈总人数1->height());
     SetTextColour(透明标签10, QColor(0, 128, 0));
     SetTextColour(标签反馈总人数, QColor(0, 136, 255));
     SetTextColour(标签反馈总金额, QColor(255, 0, 0));

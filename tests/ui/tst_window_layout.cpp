@@ -173,7 +173,15 @@ void WindowLayoutTest::mainWindowControls() {
     QVERIFY(c);
     QCOMPARE(QString(c->metaObject()->className()), kind);
     QCOMPARE(c->parentWidget()->objectName(), parent);
-    QCOMPARE(c->geometry(), geometry);
+    if (c == w->标签反馈总人数1) {
+        // The title keeps its place and height and is as wide as it needs to show whole.
+        QCOMPARE(c->pos(), geometry.topLeft());
+        QCOMPARE(c->height(), geometry.height());
+        QVERIFY(c->width() >= geometry.width());
+        QVERIFY(c->width() >= c->fontMetrics().horizontalAdvance(caption));
+    } else {
+        QCOMPARE(c->geometry(), geometry);
+    }
     QCOMPARE(CaptionOf(c), caption);
     QCOMPARE(c->isVisible(), visible);
     QCOMPARE(c->isEnabled(), enabled);
