@@ -1,0 +1,172 @@
+// The name search, typed into 编辑框姓名查询, and the initials key behind it.
+#include "QueryFixture.h"
+
+#include "query/NameSearch.h"
+#include "ui/MainWindow.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tallow;
+using namespace tallow::test;
+
+namespace {
+// The query ledger and two names of its own: 12 mixes a letter with a character, 13 has a
+// full-width comma, which has no reading.
+QList<QList<FieldValue>> NameLedger() {
+    auto records = QueryLedger();
+    records << Guest("婚礼", "A张", 30, "朋友帮", "必来")
+            << Guest("生日", "吴，", 40, "同学帮", "必来");
+    return records;
+}
+} // namespace
+
+class NameSearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseTestFont(); }
+
+    void search_data();
+    void search();
+
+    void emptyLedgerChangesNothing();
+    void emptyingTheBoxChangesNothing();
+    void eachKeystrokeSearchesTheWholeText();
+
+    void initialsKey_data();
+    void initialsKey();
+};
+
+// Before typing, 丧礼 is picked (records 3 and 8, totals 2/100, view 丧礼): a search lists its
+// records whatever the boxes say, leaves them blank and keeps the view name.
+void NameSearchTest::search_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("totals");
+
+    QTest::newRow("full name, both in record order") << "张三"
+                                                     << "1 10"
+                                                     << "rows";
+    QTest::newRow("initials") << "zs"
+                              << "1 10"
+                              << "rows";
+    QTest::newRow("another name by initials") << "ww"
+                                              << "3"
+                                              << "rows";
+    QTest::newRow("first character alone") << "张"
+                                           << ""
+                                           << "=";
+    QTest::newRow("one initial") << "z"
+                                 << ""
+                                 << "=";
+    QTest::newRow("upper case initials") << "ZS"
+                                         << ""
+                                         << "=";
+    QTest::newRow("mixed name by key") << "Az"
+                                       << "12"
+                                       << "rows";
+    QTest::newRow("mixed name in full") << "A张"
+                                        << "12"
+                                        << "rows";
+    QTest::newRow("mixed name, letter case differs") << "az"
+                                                     << ""
+                                                     << "=";
+    QTest::newRow("character without reading adds nothing") << "w"
+                                                            << "13"
+                                                            << "rows";
+    // "张三" matched on the way, so the labels show its totals.
+    QTest::newRow("trailing blank") << "张三 "
+                                    << ""
+                                    << "2/150";
+    QTest::newRow("a blank alone is searched") << " "
+                                               << ""
+                                               << "=";
+}
+
+void NameSearchTest::search() {
+    QFETCH(QString, typed);
+    QFETCH(QString, list);
+    QFETCH(QString, totals);
+
+    TestEnvironment env;
+    env.seedLedger(NameLedger());
+    MainWindow& w = *env.loadMainWindow();
+    Pick(w.组合框礼由查询, "丧礼");
+    QSignalSpy picked(w.组合框礼由查询, &QComboBox::activated);
+    CheckAfter(w, NameLedger(), [&] { TypeOver(w.编辑框姓名查询, typed); },
+               {list, totals, {"", "", "", ""}, "="});
+    QCOMPARE(w.组合框礼由查询->currentIndex(), -1);
+    QCOMPARE(picked.count(), 0); // the reset raised nothing
+}
+
+void NameSearchTest::emptyLedgerChangesNothing() {
+    TestEnvironment env;
+    MainWindow& w = *env.loadMainWindow();
+    Pick(w.组合框礼由查询, "婚礼");
+    Pick(w.组合框热度查询, "必来");
+    w.标签反馈总人数->setText("5");
+    CheckAfter(w, {}, [&] { TypeOver(w.编辑框姓名查询, "zs"); },
+               {"", "=", {"婚礼", "", "必来", ""}, "="});
+}
+
+void NameSearchTest::emptyingTheBoxChangesNothing() {
+    TestEnvironment env;
+    env.seedLedger(NameLedger());
+    MainWindow& w = *env.loadMainWindow();
+    TypeOver(w.编辑框姓名查询, "ls");
+    QCOMPARE(Look(w).rows, RowsOf(NameLedger(), {2}));
+    Pick(w.组合框礼由查询, "丧礼");
+    CheckAfter(w, NameLedger(), [&] { TypeOver(w.编辑框姓名查询, ""); },
+               {"=", "=", {"丧礼", "", "", ""}, "="});
+    QCOMPARE(w.编辑框姓名查询->text(), QString());
+}
+
+void NameSearchTest::eachKeystrokeSearchesTheWholeText() {
+    TestEnvironment env;
+    env.seedLedger(NameLedger());
+    MainWindow& w = *env.loadMainWindow();
+    TypeOver(w.编辑框姓名查询, "z");
+    QCOMPARE(Look(w).rows, QStringList());
+    QCOMPARE(Look(w).totals, TotalsOf(NameLedger(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QTest::keyClick(w.编辑框姓名查询, Qt::Key_L);
+    QCOMPARE(Look(w).rows, RowsOf(NameLedger(), {4}));
+    QCOMPARE(Look(w).totals, TotalsOf(NameLedger(), {4}));
+    QTest::keyClick(w.编辑框姓名查询, Qt::Key_Backspace);
+    QCOMPARE(Look(w).rows, QStringList());
+    QCOMPARE(Look(w).totals, TotalsOf(NameLedger(), {4}));
+}
+
+void NameSearchTest::initialsKey_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("two characters") << "张三"
+                                    << "zs";
+    QTest::newRow("single-byte name is its own key") << "Tom Li"
+                                                     << "Tom Li";
+    QTest::newRow("mixed, letters kept in place") << "A张b三9"
+                                                  << "Azbs9";
+    QTest::newRow("full-width comma has no reading") << "吴，"
+                                                     << "w";
+    QTest::newRow("first of several readings") << "行长"
+                                               << "xz";
+    QTest::newRow("traditional character") << "長"
+                                           << "z";
+    QTest::newRow("tone mark removed") << "乐"
+                                       << "l";
+    QTest::newRow("〇 has no Mandarin reading in the data") << "〇"
+                                                            << "";
+    QTest::newRow("outside code page 936") << QString::fromUtf8("张\xF0\x9F\x98\x80三") << "zs";
+    QTest::newRow("euro sign") << "€"
+                               << "";
+}
+
+void NameSearchTest::initialsKey() {
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QCOMPARE(MakeInitialsKey(name), key);
+}
+
+QTEST_MAIN(NameSearchTest)
+#include "tst_name_search.moc"
