@@ -41,6 +41,7 @@ void ReloadRecordList(MainWindow& window) {
     RecordListModel::Refill refill(rows);
     rows.deleteAllRows();
     const int count = db.recordCount();
+    rows.reserve(count);
     qint64 total = 0;
     for (int i = 1; i <= count; ++i) {
         db.goTo(i);

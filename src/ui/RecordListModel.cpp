@@ -5,7 +5,7 @@ namespace tallow {
 RecordListModel::RecordListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 const std::array<QString, 10>& RecordListModel::ColumnTitles() {
-    static const std::array<QString, 10> titles = {"序号", "礼由", "姓名", "金额", "关系",
+    static const std::array<QString, 10> titles = {"序号", "礼由", "姓名",   "金额",     "关系",
                                                    "热度", "电话", "记单人", "记单日期", "备注"};
     return titles;
 }

@@ -26,6 +26,7 @@ public:
     // List-view operations the handlers use.
     void deleteAllRows();
     int appendRow(ListRow row); // answers the new row's 0-based index
+    void reserve(int rows) { rows_.reserve(size_t(rows)); }
     int count() const { return int(rows_.size()); }
     const QString& cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
