@@ -1,14 +1,17 @@
 #include "ledger/database/RecordDatabase.h"
 
-#include <QFile>
+#include "ledger/database/FileOperations.h"
+#include "ledger/database/Ledger.h"
+#include "ledger/database/ReadFile.h"
+
 #include <QHash>
 
 #include <sodium.h>
 
-#include <vector>
+#include <algorithm>
 
-// Scaffolding: the records live in memory only; the file, its password and its lock come with
-// the ledger file work.
+#include <sys/stat.h>
+
 namespace tallow {
 
 KeyDerivationCost KeyDerivationCost::Default() {
@@ -19,108 +22,270 @@ KeyDerivationCost KeyDerivationCost::CheapForTests() {
 }
 
 namespace {
-struct Record {
-    std::uint64_t id = 0;
-    bool deleted = false;
-    std::vector<FieldValue> values;
+
+bool ValuesFit(const QList<FieldSpec>& fields, const QList<FieldValue>& values) {
+    if (values.size() > fields.size())
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        if (!ValueFits(values[i], fields[i].typeCode))
+            return false;
+    return true;
+}
+
+bool ValuesFit(const QList<FieldSpec>& fields, const QList<std::optional<FieldValue>>& values) {
+    if (values.size() > fields.size())
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        if (values[i] && !ValueFits(*values[i], fields[i].typeCode))
+            return false;
+    return true;
+}
+
+// The password's bytes, wiped when they go.
+struct PasswordBytes {
+    QByteArray bytes;
+    explicit PasswordBytes(const QString& password) : bytes(password.toUtf8()) {}
+    ~PasswordBytes() { sodium_memzero(bytes.data(), std::size_t(bytes.size())); }
 };
-struct OpenFile {
-    QString path;
-    QList<FieldSpec> fields;
-    std::vector<Record> records;
-    int current = -1;
-    std::uint64_t nextId = 1;
-};
+
 } // namespace
 
-// Shared by every instance in the process until the file format lands.
-QHash<QString, std::shared_ptr<OpenFile>>& Files() {
-    static QHash<QString, std::shared_ptr<OpenFile>> files;
-    return files;
-}
-
 struct RecordDatabase::Impl {
-    QHash<QString, std::shared_ptr<OpenFile>> byAlias;
-    std::shared_ptr<OpenFile> current;
+    std::vector<std::shared_ptr<Ledger>> open;
+    QHash<QString, std::shared_ptr<Ledger>> byAlias;
+    std::shared_ptr<Ledger> current;
     DatabaseError error = DatabaseError::None;
     KeyDerivationCost cost = KeyDerivationCost::Default();
+    FileOperations* ops = &FileOperations::System();
+    int batchDepth = 0;
 
-    const Record* rec() const {
-        if (!current || current->current < 0 || current->current >= int(current->records.size()))
-            return nullptr;
-        return &current->records[size_t(current->current)];
+    bool fail(DatabaseError e) {
+        error = e;
+        return false;
     }
-    FieldValue blank(int i) const {
-        switch (current->fields[i].typeCode) {
-        case FieldInt32: return qint32(0);
-        case FieldBytes: return QByteArray();
-        default: return QString();
+    bool succeed() {
+        error = DatabaseError::None;
+        return true;
+    }
+    bool take(LedgerLock& lock, const QByteArray& file) {
+        switch (lock.acquire(file)) {
+        case LedgerLock::Result::Held:
+            return true;
+        case LedgerLock::Result::Busy:
+            return fail(DatabaseError::Locked);
+        default:
+            return fail(DatabaseError::Io);
         }
     }
+    // A change the image could not take: back in step with the unchanged working copy.
+    bool imageFailed(Ledger& l) {
+        l.image->rebuild(l.records, l.nextId);
+        return fail(DatabaseError::Io);
+    }
+    StoredRecord* rec() const {
+        Ledger* l = current.get();
+        return l && l->current >= 0 ? &l->records[size_t(l->current)] : nullptr;
+    }
+    // A change is made: saved now, or at the end of the enclosing batch.
+    bool settle(Ledger& l) {
+        if (batchDepth > 0 || l.saveChanges(*ops))
+            return succeed();
+        return fail(DatabaseError::Io);
+    }
+    // Saves what an unfinished batch left and lets the ledger go.
+    bool closeLedger(const std::shared_ptr<Ledger>& l) {
+        const bool saved = !l->hasUnsavedChanges() || l->saveChanges(*ops);
+        std::erase(open, l);
+        for (auto it = byAlias.begin(); it != byAlias.end();)
+            it = *it == l ? byAlias.erase(it) : std::next(it);
+        if (current == l)
+            current.reset();
+        return saved;
+    }
+    std::unique_ptr<LedgerImage> load(Ledger& l, const QString& password, LedgerContent& content);
 };
 
-RecordDatabase::RecordDatabase() : d(std::make_unique<Impl>()) {}
-RecordDatabase::~RecordDatabase() = default;
+std::unique_ptr<LedgerImage> RecordDatabase::Impl::load(Ledger& l, const QString& password,
+                                                        LedgerContent& content) {
+    FileBytes file;
+    switch (ReadWholeFile(l.path, file)) {
+    case ReadResult::Ok:
+        break;
+    case ReadResult::NotAFile:
+    case ReadResult::TooLarge:
+        fail(DatabaseError::BadFormat);
+        return nullptr;
+    default:
+        fail(DatabaseError::Io);
+        return nullptr;
+    }
+    if (!LooksLikeEnvelope(file.data, file.size)) {
+        // A file with no password yet; with a password given it is refused, so that nobody
+        // can pass off an unprotected file as the protected ledger.
+        if (!password.isEmpty()) {
+            fail(DatabaseError::WrongPassword);
+            return nullptr;
+        }
+        const std::size_t size = file.size;
+        auto image = LedgerImage::Load(file.release(), size, content);
+        if (!image)
+            fail(DatabaseError::BadFormat);
+        return image;
+    }
+    if (password.isEmpty()) {
+        fail(DatabaseError::WrongPassword);
+        return nullptr;
+    }
+    if (!ParseEnvelopeHeader(file.data, file.size, l.header)) {
+        fail(DatabaseError::BadFormat);
+        return nullptr;
+    }
+    l.key = std::make_unique<SecretKey>();
+    if (!DeriveKey(PasswordBytes(password).bytes, l.header, *l.key)) {
+        fail(DatabaseError::KeyDerivation);
+        return nullptr;
+    }
+    unsigned char* plain = nullptr;
+    std::size_t plainSize = 0;
+    if (!OpenEnvelope(file.data, file.size, *l.key, plain, plainSize)) {
+        fail(DatabaseError::WrongPassword);
+        return nullptr;
+    }
+    auto image = LedgerImage::Load(plain, plainSize, content);
+    if (!image)
+        fail(DatabaseError::BadFormat);
+    return image;
+}
 
-void RecordDatabase::setKeyDerivationCost(KeyDerivationCost cost) { d->cost = cost; }
+RecordDatabase::RecordDatabase() : d(std::make_unique<Impl>()) {}
+
+RecordDatabase::~RecordDatabase() {
+    while (!d->open.empty())
+        d->closeLedger(d->open.back());
+}
+
+void RecordDatabase::setKeyDerivationCost(KeyDerivationCost cost) {
+    d->cost = cost;
+}
+
+void RecordDatabase::setFileOperations(FileOperations* operations) {
+    d->ops = operations ? operations : &FileOperations::System();
+}
 
 bool RecordDatabase::create(const QString& path, const QList<FieldSpec>& fields) {
-    QFile f(path);
-    if (f.exists() || !f.open(QIODevice::WriteOnly))
+    if (!FieldListValid(fields))
+        return d->fail(DatabaseError::BadArgument);
+    const QByteArray file = LedgerPath(path);
+    struct stat st;
+    if (::lstat(file.constData(), &st) == 0)
+        return d->fail(DatabaseError::Exists);
+    // Held while the file comes into being, so that two programs starting at once do not
+    // both create it.
+    LedgerLock lock;
+    if (!d->take(lock, file))
         return false;
-    auto file = std::make_shared<OpenFile>();
-    file->path = path;
-    file->fields = fields;
-    Files().insert(path, file);
-    return true;
+    const auto image = LedgerImage::Create(fields);
+    std::size_t size = 0;
+    const unsigned char* bytes = image ? image->bytes(size) : nullptr;
+    if (!bytes)
+        return d->fail(DatabaseError::Io);
+    switch (ReplaceFile(*d->ops, file, bytes, size, false)) {
+    case ReplaceResult::Done:
+        return d->succeed();
+    case ReplaceResult::AlreadyExists:
+        return d->fail(DatabaseError::Exists);
+    default:
+        return d->fail(DatabaseError::Io);
+    }
 }
 
-bool RecordDatabase::open(const QString& path, const QString& alias, const QString&) {
-    auto file = Files().value(path);
-    if (!file || !QFile::exists(path))
-        return false;
-    d->byAlias.insert(alias, file);
-    d->current = file;
-    return true;
+bool RecordDatabase::open(const QString& path, const QString& alias, const QString& password) {
+    const QByteArray file = LedgerPath(path);
+    auto it = std::find_if(d->open.begin(), d->open.end(),
+                           [&](const auto& l) { return l->path == file; });
+    std::shared_ptr<Ledger> ledger = it != d->open.end() ? *it : nullptr;
+    if (!ledger) {
+        ledger = std::make_shared<Ledger>();
+        ledger->path = file;
+        if (!d->take(ledger->lock, file))
+            return false;
+        RemoveTemporaries(file);
+        LedgerContent content;
+        ledger->image = d->load(*ledger, password, content);
+        if (!ledger->image)
+            return false;
+        ledger->fields = std::move(content.fields);
+        ledger->records = std::move(content.records);
+        ledger->nextId = content.nextId;
+        ledger->current = ledger->records.empty() ? -1 : 0;
+        d->open.push_back(ledger);
+    }
+    if (!alias.isEmpty())
+        d->byAlias.insert(alias, ledger);
+    d->current = ledger;
+    return d->succeed();
 }
 
-bool RecordDatabase::setPassword(const QString&) { return bool(d->current); }
+bool RecordDatabase::setPassword(const QString& password) {
+    Ledger* l = d->current.get();
+    if (!l)
+        return d->fail(DatabaseError::NotOpen);
+    const KdfParams kdf{d->cost.opsLimit, d->cost.memLimit};
+    if (password.isEmpty() || !KdfParamsAllowed(kdf))
+        return d->fail(DatabaseError::BadArgument);
+    auto key = std::make_unique<SecretKey>();
+    EnvelopeHeader header = NewEnvelopeHeader(kdf);
+    if (!DeriveKey(PasswordBytes(password).bytes, header, *key))
+        return d->fail(DatabaseError::KeyDerivation);
+    std::swap(l->key, key);
+    std::swap(l->header, header);
+    const bool saved = l->save(*d->ops, [&] {
+        std::swap(l->key, key);
+        std::swap(l->header, header);
+    });
+    return saved ? d->succeed() : d->fail(DatabaseError::Io);
+}
 
 bool RecordDatabase::close() {
     if (!d->current)
-        return false;
-    for (auto it = d->byAlias.begin(); it != d->byAlias.end();)
-        it = (*it == d->current) ? d->byAlias.erase(it) : std::next(it);
-    d->current.reset();
-    return true;
+        return d->fail(DatabaseError::NotOpen);
+    return d->closeLedger(d->current) ? d->succeed() : d->fail(DatabaseError::Io);
 }
 
 bool RecordDatabase::select(const QString& alias) {
     auto it = d->byAlias.find(alias);
     if (it == d->byAlias.end())
-        return false;
+        return d->fail(DatabaseError::NotOpen);
     d->current = *it;
     return true;
 }
 
-int RecordDatabase::recordCount() const { return d->current ? int(d->current->records.size()) : 0; }
+int RecordDatabase::recordCount() const {
+    return d->current ? int(d->current->records.size()) : 0;
+}
 
-bool RecordDatabase::goFirst() { return goTo(1); }
+bool RecordDatabase::goFirst() {
+    return goTo(1);
+}
 
 bool RecordDatabase::goTo(int number) {
-    if (!d->current || number < 1 || number > recordCount())
+    Ledger* l = d->current.get();
+    if (!l || number < 1 || number > int(l->records.size()))
         return false;
-    d->current->current = number - 1;
+    l->current = number - 1;
     return true;
 }
 
-int RecordDatabase::currentNumber() const { return d->rec() ? d->current->current + 1 : 0; }
+int RecordDatabase::currentNumber() const {
+    return d->rec() ? d->current->current + 1 : 0;
+}
 
 bool RecordDatabase::find(const std::function<bool()>& condition) {
+    Ledger* l = d->current.get();
     if (!d->rec())
         return false;
-    for (int i = d->current->current; i < recordCount(); ++i) {
-        d->current->current = i;
+    for (int i = l->current; i < int(l->records.size()); ++i) {
+        l->current = i;
         if (condition())
             return true;
     }
@@ -130,94 +295,167 @@ bool RecordDatabase::find(const std::function<bool()>& condition) {
 int RecordDatabase::fieldIndex(const QString& name) const {
     if (!d->current)
         return -1;
-    for (int i = 0; i < d->current->fields.size(); ++i)
-        if (d->current->fields[i].name == name)
+    const QList<FieldSpec>& fields = d->current->fields;
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name == name)
             return i;
     return -1;
 }
 
-QString RecordDatabase::readText(int i) const {
-    const Record* r = d->rec();
+namespace {
+template <typename T> const T* ValueAt(const StoredRecord* r, int i) {
     if (!r || i < 0 || size_t(i) >= r->values.size())
-        return {};
-    const auto* s = std::get_if<QString>(&r->values[size_t(i)]);
+        return nullptr;
+    return std::get_if<T>(&r->values[size_t(i)]);
+}
+} // namespace
+
+QString RecordDatabase::readText(int i) const {
+    const auto* s = ValueAt<QString>(d->rec(), i);
     return s ? *s : QString();
 }
-QString RecordDatabase::readText(const QString& field) const { return readText(fieldIndex(field)); }
+QString RecordDatabase::readText(const QString& field) const {
+    return readText(fieldIndex(field));
+}
 
 qint32 RecordDatabase::readInt(int i) const {
-    const Record* r = d->rec();
-    if (!r || i < 0 || size_t(i) >= r->values.size())
-        return 0;
-    const auto* v = std::get_if<qint32>(&r->values[size_t(i)]);
+    const auto* v = ValueAt<qint32>(d->rec(), i);
     return v ? *v : 0;
 }
-qint32 RecordDatabase::readInt(const QString& field) const { return readInt(fieldIndex(field)); }
+qint32 RecordDatabase::readInt(const QString& field) const {
+    return readInt(fieldIndex(field));
+}
 
 QByteArray RecordDatabase::readBytes(const QString& field) const {
-    const Record* r = d->rec();
-    const int i = fieldIndex(field);
-    if (!r || i < 0)
-        return {};
-    const auto* v = std::get_if<QByteArray>(&r->values[size_t(i)]);
+    const auto* v = ValueAt<QByteArray>(d->rec(), fieldIndex(field));
     return v ? *v : QByteArray();
 }
 
-std::uint64_t RecordDatabase::currentRecordId() const { return d->rec() ? d->rec()->id : 0; }
+std::uint64_t RecordDatabase::currentRecordId() const {
+    return d->rec() ? d->rec()->id : 0;
+}
 
 bool RecordDatabase::goToRecordId(std::uint64_t id) {
-    if (!d->current)
+    Ledger* l = d->current.get();
+    if (!l)
         return false;
-    for (size_t i = 0; i < d->current->records.size(); ++i)
-        if (d->current->records[i].id == id) {
-            d->current->current = int(i);
-            return true;
-        }
-    return false;
+    // Ids grow with record order, so the records are sorted by id.
+    auto it = std::lower_bound(l->records.begin(), l->records.end(), id,
+                               [](const StoredRecord& r, std::uint64_t v) { return r.id < v; });
+    if (it == l->records.end() || it->id != id)
+        return false;
+    l->current = int(it - l->records.begin());
+    return true;
 }
 
 bool RecordDatabase::add(const QList<FieldValue>& values) {
-    if (!d->current)
-        return false;
-    Record r;
-    r.id = d->current->nextId++;
-    for (int i = 0; i < d->current->fields.size(); ++i)
-        r.values.push_back(i < values.size() ? values[i] : d->blank(i));
-    d->current->records.push_back(std::move(r));
-    d->current->current = int(d->current->records.size()) - 1;
-    return true;
+    Ledger* l = d->current.get();
+    if (!l)
+        return d->fail(DatabaseError::NotOpen);
+    if (!ValuesFit(l->fields, values))
+        return d->fail(DatabaseError::BadArgument);
+    StoredRecord r;
+    r.id = l->nextId;
+    for (int i = 0; i < l->fields.size(); ++i)
+        r.values.push_back(i < values.size() ? values[i] : BlankValue(l->fields[i].typeCode));
+    if (!l->image->insert(r, r.id + 1))
+        return d->imageFailed(*l);
+    const int before = l->current;
+    l->records.push_back(std::move(r));
+    l->nextId++;
+    l->current = int(l->records.size()) - 1;
+    l->changed([l, before] {
+        l->records.pop_back();
+        l->nextId--;
+        l->current = before;
+    });
+    return d->settle(*l);
 }
 
 bool RecordDatabase::modify(const QList<std::optional<FieldValue>>& values) {
-    if (!d->rec())
-        return false;
-    Record& r = d->current->records[size_t(d->current->current)];
-    for (int i = 0; i < values.size() && size_t(i) < r.values.size(); ++i)
+    StoredRecord* r = d->rec();
+    if (!r)
+        return d->fail(d->current ? DatabaseError::NoRecord : DatabaseError::NotOpen);
+    Ledger* l = d->current.get();
+    if (!ValuesFit(l->fields, values))
+        return d->fail(DatabaseError::BadArgument);
+    StoredRecord changed = *r;
+    for (int i = 0; i < values.size(); ++i)
         if (values[i])
-            r.values[size_t(i)] = *values[i];
-    return true;
+            changed.values[size_t(i)] = *values[i];
+    if (!l->image->update(changed))
+        return d->imageFailed(*l);
+    std::swap(*r, changed);
+    const size_t at = size_t(l->current);
+    l->changed([l, at, old = std::move(changed)]() mutable { l->records[at] = std::move(old); });
+    return d->settle(*l);
 }
 
 bool RecordDatabase::remove() {
-    if (!d->rec())
-        return false;
-    d->current->records[size_t(d->current->current)].deleted = true;
-    return true;
+    StoredRecord* r = d->rec();
+    if (!r)
+        return d->fail(d->current ? DatabaseError::NoRecord : DatabaseError::NotOpen);
+    if (r->deleted)
+        return d->succeed();
+    Ledger* l = d->current.get();
+    StoredRecord marked = *r;
+    marked.deleted = true;
+    if (!l->image->update(marked))
+        return d->imageFailed(*l);
+    r->deleted = true;
+    const size_t at = size_t(l->current);
+    l->changed([l, at] { l->records[at].deleted = false; });
+    return d->settle(*l);
 }
 
 bool RecordDatabase::purge() {
-    if (!d->current)
-        return false;
-    std::erase_if(d->current->records, [](const Record& r) { return r.deleted; });
-    d->current->current = d->current->records.empty() ? -1 : 0;
-    return true;
+    Ledger* l = d->current.get();
+    if (!l)
+        return d->fail(DatabaseError::NotOpen);
+    if (std::none_of(l->records.begin(), l->records.end(),
+                     [](const StoredRecord& r) { return r.deleted; }))
+        return d->succeed();
+    if (!l->image->purge())
+        return d->imageFailed(*l);
+    // The purged records, with the places they held, to put them back if the save fails.
+    auto removed = std::make_shared<std::vector<std::pair<size_t, StoredRecord>>>();
+    std::vector<StoredRecord> kept;
+    kept.reserve(l->records.size());
+    for (size_t i = 0; i < l->records.size(); ++i) {
+        if (l->records[i].deleted)
+            removed->emplace_back(i, std::move(l->records[i]));
+        else
+            kept.push_back(std::move(l->records[i]));
+    }
+    l->records = std::move(kept);
+    l->current = l->records.empty() ? -1 : 0;
+    l->changed([l, removed] {
+        for (auto& [at, record] : *removed)
+            l->records.insert(l->records.begin() + std::ptrdiff_t(at), std::move(record));
+    });
+    return d->settle(*l);
 }
 
-bool RecordDatabase::isDeleted() const { return d->rec() && d->rec()->deleted; }
+bool RecordDatabase::isDeleted() const {
+    return d->rec() && d->rec()->deleted;
+}
 
-void RecordDatabase::beginBatch() {}
-bool RecordDatabase::commitBatch() { return true; }
+void RecordDatabase::beginBatch() {
+    d->batchDepth++;
+}
 
-DatabaseError RecordDatabase::lastError() const { return d->error; }
+bool RecordDatabase::commitBatch() {
+    if (d->batchDepth == 0 || --d->batchDepth > 0)
+        return true;
+    bool saved = true;
+    for (const auto& l : d->open)
+        if (l->hasUnsavedChanges())
+            saved = l->saveChanges(*d->ops) && saved;
+    return saved ? d->succeed() : d->fail(DatabaseError::Io);
+}
+
+DatabaseError RecordDatabase::lastError() const {
+    return d->error;
+}
 
 } // namespace tallow

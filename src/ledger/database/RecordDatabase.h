@@ -14,6 +14,8 @@
 
 namespace tallow {
 
+class FileOperations;
+
 // Type codes of the field list.
 enum FieldTypeCode : int { FieldInt32 = 3, FieldText = 10, FieldBytes = 11 };
 
@@ -27,13 +29,15 @@ using FieldValue = std::variant<QString, qint32, QByteArray>;
 
 enum class DatabaseError {
     None,
-    NotOpen,        // no current database
-    NoRecord,       // no current record / out of range
-    BadArgument,    // wrong value count or type, unknown field
-    Locked,         // another program holds the ledger's lock
-    WrongPassword,  // authentication failed (wrong password or damaged file)
-    BadFormat,      // not a ledger file, or damaged inside
-    Io,             // a file operation failed
+    NotOpen,       // no current database
+    NoRecord,      // no current record / out of range
+    BadArgument,   // wrong value count or type, unknown field
+    Locked,        // another program holds the ledger's lock
+    WrongPassword, // authentication failed (wrong password or damaged file)
+    BadFormat,     // not a ledger file, or damaged inside
+    Io,            // a file operation failed
+    Exists,        // create: something already stands at the path
+    KeyDerivation, // the key could not be derived (out of memory)
 };
 
 // Cost of the key derivation (Argon2id). Tests may use a cheap one; the program keeps the default.
@@ -52,6 +56,8 @@ public:
     RecordDatabase& operator=(const RecordDatabase&) = delete;
 
     void setKeyDerivationCost(KeyDerivationCost cost);
+    // The file operations of every save (tests make them fail); not owned. Null: the system's.
+    void setFileOperations(FileOperations* operations);
 
     // Creates an empty file with the field list; fails if something stands at the path.
     bool create(const QString& path, const QList<FieldSpec>& fields);
@@ -65,9 +71,9 @@ public:
     bool close();
     bool select(const QString& alias);
 
-    int recordCount() const;  // 0 when no database is current
+    int recordCount() const; // 0 when no database is current
     bool goFirst();
-    bool goTo(int number);    // numbered from 1
+    bool goTo(int number);     // numbered from 1
     int currentNumber() const; // 0 when there is no current record
     // Tests records from the current one on, making each current; stops at the first for which
     // the condition holds (true) or after the last (false).
@@ -98,6 +104,9 @@ public:
     void beginBatch();
     bool commitBatch();
 
+    // The error of the last open, create, setPassword, close, change or commit that failed;
+    // None after one that succeeded. A second program on the ledger: open() is false and
+    // lastError() is Locked.
     DatabaseError lastError() const;
 
 private:

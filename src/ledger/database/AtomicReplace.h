@@ -1,0 +1,26 @@
+#pragma once
+// Durable replacement of a file: a temporary file in the same folder, written, flushed and
+// closed, renamed over the old file, then the folder flushed.
+#include <QByteArray>
+
+#include <cstddef>
+
+namespace tallow {
+
+class FileOperations;
+
+enum class ReplaceResult {
+    Done,
+    Failed,        // nothing changed: the old file stands, no temporary file is left
+    NotFlushed,    // the new file is in place but the folder flush failed
+    AlreadyExists, // (no replace) something stands at the path
+};
+
+// The temporary files of `path` are named "." + file name + ".XXXXXX.tmp".
+QByteArray TemporaryTemplate(const QByteArray& path);
+bool IsTemporaryOf(const QByteArray& path, const QByteArray& candidateName);
+
+ReplaceResult ReplaceFile(FileOperations& ops, const QByteArray& path, const unsigned char* data,
+                          std::size_t size, bool replace);
+
+} // namespace tallow

@@ -1,0 +1,368 @@
+#include "ledger/database/LedgerImage.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <limits>
+
+namespace tallow {
+
+namespace {
+
+constexpr int kApplicationId = 0x544C4D31; // "TLM1"
+constexpr int kSchemaVersion = 1;
+
+const char* const kMetaSql =
+    "CREATE TABLE meta(id INTEGER PRIMARY KEY CHECK(id = 1), next_id INTEGER NOT NULL)";
+const char* const kFieldsSql = "CREATE TABLE fields(position INTEGER PRIMARY KEY, name TEXT NOT "
+                               "NULL, type_code INTEGER NOT NULL, max_length INTEGER NOT NULL)";
+
+const char* ColumnType(int typeCode) {
+    switch (typeCode) {
+    case FieldInt32:
+        return "INTEGER";
+    case FieldBytes:
+        return "BLOB";
+    default:
+        return "TEXT";
+    }
+}
+
+// Built from the field count and type codes only; names are data in the fields table.
+QByteArray RecordsSql(const std::vector<int>& types) {
+    QByteArray sql = "CREATE TABLE records(id INTEGER PRIMARY KEY, deleted INTEGER NOT NULL";
+    for (size_t i = 0; i < types.size(); ++i)
+        sql += ", f" + QByteArray::number(qulonglong(i + 1)) + " " + ColumnType(types[i]);
+    return sql + ")";
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    Statement(sqlite3* db, const QByteArray& sql) {
+        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
+            st = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(st); }
+    int rc = SQLITE_ERROR;
+    bool row() { return st && (rc = sqlite3_step(st)) == SQLITE_ROW; }
+    bool done() { return st && (rc = sqlite3_step(st)) == SQLITE_DONE; }
+    // After the last row(): every row was read without error.
+    bool finished() const { return rc == SQLITE_DONE; }
+    QByteArray text(int col) const {
+        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                          sqlite3_column_bytes(st, col));
+    }
+};
+
+// Runs a one-value pragma or query and answers its integer.
+bool QueryInt(sqlite3* db, const char* sql, sqlite3_int64& value) {
+    Statement s(db, sql);
+    if (!s.row() || sqlite3_column_type(s.st, 0) != SQLITE_INTEGER)
+        return false;
+    value = sqlite3_column_int64(s.st, 0);
+    return !s.row() && s.finished();
+}
+
+bool ReadValue(sqlite3_stmt* st, int col, int typeCode, FieldValue& out) {
+    const int kind = sqlite3_column_type(st, col);
+    if (kind == SQLITE_NULL) {
+        out = BlankValue(typeCode);
+        return true;
+    }
+    switch (typeCode) {
+    case FieldInt32: {
+        if (kind != SQLITE_INTEGER)
+            return false;
+        const sqlite3_int64 v = sqlite3_column_int64(st, col);
+        if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+            return false;
+        out = qint32(v);
+        return true;
+    }
+    case FieldBytes: {
+        if (kind != SQLITE_BLOB)
+            return false;
+        const void* p = sqlite3_column_blob(st, col);
+        out = QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, col));
+        return true;
+    }
+    default: {
+        if (kind != SQLITE_TEXT)
+            return false;
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        out = QString::fromUtf8(p, sqlite3_column_bytes(st, col));
+        return true;
+    }
+    }
+}
+
+bool ReadFields(sqlite3* db, QList<FieldSpec>& fields) {
+    Statement s(db, "SELECT position, name, type_code, max_length FROM fields ORDER BY position");
+    while (s.row()) {
+        if (sqlite3_column_type(s.st, 0) != SQLITE_INTEGER ||
+            sqlite3_column_int64(s.st, 0) != fields.size() ||
+            sqlite3_column_type(s.st, 1) != SQLITE_TEXT ||
+            sqlite3_column_type(s.st, 2) != SQLITE_INTEGER ||
+            sqlite3_column_type(s.st, 3) != SQLITE_INTEGER)
+            return false;
+        const sqlite3_int64 type = sqlite3_column_int64(s.st, 2);
+        const sqlite3_int64 maxLength = sqlite3_column_int64(s.st, 3);
+        if (maxLength < 0 || maxLength > std::numeric_limits<int>::max() || type < 0 || type > 255)
+            return false;
+        fields.append({QString::fromUtf8(s.text(1)), int(type), int(maxLength)});
+        if (fields.size() > 64)
+            return false;
+    }
+    return s.finished() && FieldListValid(fields);
+}
+
+// The schema must be exactly ours: three tables, no index, view or trigger besides.
+bool SchemaIsOurs(sqlite3* db, const std::vector<int>& types) {
+    Statement s(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name");
+    const QByteArray expected[3][2] = {
+        {"fields", kFieldsSql}, {"meta", kMetaSql}, {"records", RecordsSql(types)}};
+    for (const auto& e : expected) {
+        if (!s.row() || s.text(0) != "table" || s.text(1) != e[0] || s.text(2) != e[0] ||
+            s.text(3) != e[1])
+            return false;
+    }
+    return !s.row() && s.finished();
+}
+
+bool QuickCheckPasses(sqlite3* db) {
+    Statement s(db, "PRAGMA quick_check(1)");
+    return s.row() && s.text(0) == "ok" && !s.row() && s.finished();
+}
+
+} // namespace
+
+LedgerImage::~LedgerImage() {
+    sqlite3_finalize(insert_);
+    sqlite3_finalize(update_);
+    sqlite3_finalize(nextId_);
+    sqlite3_close(db_);
+}
+
+bool LedgerImage::configure() {
+    // Nothing in the image may run code or rewrite the schema behind our back.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    return Exec(db_, "PRAGMA cell_size_check = ON") && Exec(db_, "PRAGMA journal_mode = MEMORY") &&
+           Exec(db_, "PRAGMA temp_store = MEMORY");
+}
+
+bool LedgerImage::prepare(const QList<FieldSpec>& fields) {
+    types_.clear();
+    for (const FieldSpec& f : fields)
+        types_.push_back(f.typeCode);
+    QByteArray columns, marks, sets;
+    for (size_t i = 1; i <= types_.size(); ++i) {
+        const QByteArray col = "f" + QByteArray::number(qulonglong(i));
+        columns += ", " + col;
+        marks += ", ?";
+        sets += ", " + col + " = ?";
+    }
+    const QByteArray insert =
+        "INSERT INTO records(id, deleted" + columns + ") VALUES(?, ?" + marks + ")";
+    const QByteArray update = "UPDATE records SET deleted = ?" + sets + " WHERE id = ?";
+    return sqlite3_prepare_v2(db_, insert.constData(), -1, &insert_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, update.constData(), -1, &update_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, "UPDATE meta SET next_id = ? WHERE id = 1", -1, &nextId_,
+                              nullptr) == SQLITE_OK;
+}
+
+std::unique_ptr<LedgerImage> LedgerImage::Create(const QList<FieldSpec>& fields) {
+    if (!FieldListValid(fields))
+        return nullptr;
+    std::unique_ptr<LedgerImage> image(new LedgerImage);
+    if (sqlite3_open_v2(":memory:", &image->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
+        return nullptr;
+    // An empty, growable in-memory image, so that serialising it later needs no copy.
+    if (sqlite3_deserialize(image->db_, "main", nullptr, 0, 0,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
+            SQLITE_OK ||
+        !image->configure())
+        return nullptr;
+    std::vector<int> types;
+    for (const FieldSpec& f : fields)
+        types.push_back(f.typeCode);
+    const QByteArray pragmas = "PRAGMA application_id = " + QByteArray::number(kApplicationId) +
+                               "; PRAGMA user_version = " + QByteArray::number(kSchemaVersion);
+    if (!Exec(image->db_, pragmas.constData()) || !Exec(image->db_, "BEGIN") ||
+        !Exec(image->db_, kMetaSql) || !Exec(image->db_, kFieldsSql) ||
+        !Exec(image->db_, RecordsSql(types).constData()) ||
+        !Exec(image->db_, "INSERT INTO meta(id, next_id) VALUES(1, 1)"))
+        return nullptr;
+    Statement add(image->db_,
+                  "INSERT INTO fields(position, name, type_code, max_length) VALUES(?, ?, ?, ?)");
+    for (int i = 0; i < fields.size(); ++i) {
+        const QByteArray name = fields[i].name.toUtf8();
+        sqlite3_reset(add.st);
+        sqlite3_bind_int(add.st, 1, i);
+        sqlite3_bind_text(add.st, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(add.st, 3, fields[i].typeCode);
+        sqlite3_bind_int(add.st, 4, fields[i].maxLength);
+        if (!add.done())
+            return nullptr;
+    }
+    if (!Exec(image->db_, "COMMIT") || !image->prepare(fields))
+        return nullptr;
+    return image;
+}
+
+std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t size,
+                                               LedgerContent& content) {
+    static const char kSqliteMagic[] = "SQLite format 3";
+    std::unique_ptr<LedgerImage> image(new LedgerImage);
+    const bool plausible = size >= 512 && std::memcmp(data, kSqliteMagic, 16) == 0 &&
+                           size <= std::size_t(std::numeric_limits<sqlite3_int64>::max());
+    if (!plausible ||
+        sqlite3_open_v2(":memory:", &image->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_free(data);
+        return nullptr;
+    }
+    // On failure sqlite3_deserialize frees the buffer itself.
+    if (sqlite3_deserialize(image->db_, "main", data, sqlite3_int64(size), sqlite3_int64(size),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
+            SQLITE_OK ||
+        !image->configure())
+        return nullptr;
+    sqlite3_int64 appId = 0, version = 0;
+    if (!QueryInt(image->db_, "PRAGMA application_id", appId) || appId != kApplicationId ||
+        !QueryInt(image->db_, "PRAGMA user_version", version) || version != kSchemaVersion ||
+        !QuickCheckPasses(image->db_) || !ReadFields(image->db_, content.fields))
+        return nullptr;
+    std::vector<int> types;
+    for (const FieldSpec& f : content.fields)
+        types.push_back(f.typeCode);
+    sqlite3_int64 nextId = 0;
+    if (!SchemaIsOurs(image->db_, types) ||
+        !QueryInt(image->db_, "SELECT next_id FROM meta WHERE id = 1", nextId) || nextId < 1)
+        return nullptr;
+    content.nextId = std::uint64_t(nextId);
+
+    QByteArray select = "SELECT id, deleted";
+    for (size_t i = 1; i <= types.size(); ++i)
+        select += ", f" + QByteArray::number(qulonglong(i));
+    Statement rows(image->db_, select + " FROM records ORDER BY id");
+    sqlite3_int64 lastId = 0;
+    while (rows.row()) {
+        StoredRecord r;
+        if (sqlite3_column_type(rows.st, 1) != SQLITE_INTEGER)
+            return nullptr;
+        const sqlite3_int64 id = sqlite3_column_int64(rows.st, 0);
+        const sqlite3_int64 deleted = sqlite3_column_int64(rows.st, 1);
+        if (id <= lastId || id >= nextId || (deleted != 0 && deleted != 1))
+            return nullptr;
+        lastId = id;
+        r.id = std::uint64_t(id);
+        r.deleted = deleted == 1;
+        r.values.resize(types.size());
+        for (size_t i = 0; i < types.size(); ++i)
+            if (!ReadValue(rows.st, int(i) + 2, types[i], r.values[i]))
+                return nullptr;
+        content.records.push_back(std::move(r));
+    }
+    if (!rows.finished() || !image->prepare(content.fields))
+        return nullptr;
+    return image;
+}
+
+bool LedgerImage::begin() {
+    return !sqlite3_get_autocommit(db_) || Exec(db_, "BEGIN");
+}
+
+bool LedgerImage::bindValues(sqlite3_stmt* st, const StoredRecord& record, int first) {
+    if (record.values.size() != types_.size())
+        return false;
+    for (size_t i = 0; i < types_.size(); ++i) {
+        const int at = first + int(i);
+        const FieldValue& v = record.values[i];
+        int rc = SQLITE_OK;
+        if (const auto* s = std::get_if<QString>(&v)) {
+            const QByteArray utf8 = s->toUtf8();
+            rc = sqlite3_bind_text64(st, at, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+        } else if (const auto* n = std::get_if<qint32>(&v)) {
+            rc = sqlite3_bind_int(st, at, *n);
+        } else {
+            const QByteArray& b = std::get<QByteArray>(v);
+            rc = sqlite3_bind_blob64(st, at, b.constData(), sqlite3_uint64(b.size()),
+                                     SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+bool LedgerImage::insertRow(const StoredRecord& record) {
+    sqlite3_reset(insert_);
+    sqlite3_bind_int64(insert_, 1, sqlite3_int64(record.id));
+    sqlite3_bind_int(insert_, 2, record.deleted ? 1 : 0);
+    return bindValues(insert_, record, 3) && sqlite3_step(insert_) == SQLITE_DONE;
+}
+
+bool LedgerImage::insert(const StoredRecord& record, std::uint64_t nextId) {
+    if (!begin() || !insertRow(record))
+        return false;
+    sqlite3_reset(nextId_);
+    sqlite3_bind_int64(nextId_, 1, sqlite3_int64(nextId));
+    return sqlite3_step(nextId_) == SQLITE_DONE;
+}
+
+bool LedgerImage::update(const StoredRecord& record) {
+    if (!begin())
+        return false;
+    sqlite3_reset(update_);
+    sqlite3_bind_int(update_, 1, record.deleted ? 1 : 0);
+    const int idAt = int(types_.size()) + 2;
+    sqlite3_bind_int64(update_, idAt, sqlite3_int64(record.id));
+    return bindValues(update_, record, 2) && sqlite3_step(update_) == SQLITE_DONE &&
+           sqlite3_changes(db_) == 1;
+}
+
+bool LedgerImage::purge() {
+    return begin() && Exec(db_, "DELETE FROM records WHERE deleted <> 0");
+}
+
+bool LedgerImage::commit() {
+    return sqlite3_get_autocommit(db_) || Exec(db_, "COMMIT");
+}
+
+bool LedgerImage::rebuild(const std::vector<StoredRecord>& records, std::uint64_t nextId) {
+    if (!sqlite3_get_autocommit(db_))
+        Exec(db_, "ROLLBACK");
+    if (!Exec(db_, "BEGIN") || !Exec(db_, "DELETE FROM records"))
+        return false;
+    for (const StoredRecord& r : records)
+        if (!insertRow(r)) {
+            Exec(db_, "ROLLBACK");
+            return false;
+        }
+    sqlite3_reset(nextId_);
+    sqlite3_bind_int64(nextId_, 1, sqlite3_int64(nextId));
+    if (sqlite3_step(nextId_) != SQLITE_DONE) {
+        Exec(db_, "ROLLBACK");
+        return false;
+    }
+    return commit();
+}
+
+const unsigned char* LedgerImage::bytes(std::size_t& size) const {
+    sqlite3_int64 n = 0;
+    const unsigned char* p = sqlite3_serialize(db_, "main", &n, SQLITE_SERIALIZE_NOCOPY);
+    size = p ? std::size_t(n) : 0;
+    return p;
+}
+
+} // namespace tallow

@@ -1,0 +1,61 @@
+#pragma once
+// The ledger as an SQLite database in memory: kept in step with the working copy, so that a
+// save is one serialisation of it, and checked through and through when loaded from a file.
+#include "ledger/database/StoredRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tallow {
+
+struct LedgerContent {
+    QList<FieldSpec> fields;
+    std::vector<StoredRecord> records; // in record order (increasing id)
+    std::uint64_t nextId = 1;
+};
+
+class LedgerImage {
+public:
+    ~LedgerImage();
+    LedgerImage(const LedgerImage&) = delete;
+    LedgerImage& operator=(const LedgerImage&) = delete;
+
+    // An empty ledger with this (valid) field list.
+    static std::unique_ptr<LedgerImage> Create(const QList<FieldSpec>& fields);
+    // Takes the buffer (from sqlite3_malloc64) in every case. Null unless the image is a
+    // ledger: its identity, schema and integrity checked, every value of the expected kind.
+    static std::unique_ptr<LedgerImage> Load(unsigned char* image, std::size_t size,
+                                             LedgerContent& content);
+
+    // Changes join one transaction until commit.
+    bool insert(const StoredRecord& record, std::uint64_t nextId);
+    bool update(const StoredRecord& record);
+    bool purge();
+    bool commit();
+    // Puts the image back in step with the working copy (after a failed save).
+    bool rebuild(const std::vector<StoredRecord>& records, std::uint64_t nextId);
+
+    // The committed image, not copied; valid until the next change.
+    const unsigned char* bytes(std::size_t& size) const;
+
+private:
+    LedgerImage() = default;
+    bool configure();
+    bool prepare(const QList<FieldSpec>& fields);
+    bool begin();
+    bool bindValues(sqlite3_stmt* st, const StoredRecord& record, int first);
+    bool insertRow(const StoredRecord& record);
+
+    sqlite3* db_ = nullptr;
+    std::vector<int> types_;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* update_ = nullptr;
+    sqlite3_stmt* nextId_ = nullptr;
+};
+
+} // namespace tallow

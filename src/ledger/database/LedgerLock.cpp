@@ -1,0 +1,42 @@
+#include "ledger/database/LedgerLock.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace tallow {
+
+LedgerLock::~LedgerLock() {
+    release();
+}
+
+QByteArray LedgerLock::LockPathOf(const QByteArray& ledgerPath) {
+    const qsizetype slash = ledgerPath.lastIndexOf('/');
+    return ledgerPath.left(slash + 1) + "." + ledgerPath.mid(slash + 1) + ".lock";
+}
+
+LedgerLock::Result LedgerLock::acquire(const QByteArray& ledgerPath) {
+    release();
+    const int fd =
+        ::open(LockPathOf(ledgerPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return Result::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? Result::Busy : Result::Failed;
+    }
+    fd_ = fd;
+    return Result::Held;
+}
+
+void LedgerLock::release() {
+    // The lock file stays: removing it would let a waiting copy lock a file that is gone.
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+} // namespace tallow

@@ -1,0 +1,21 @@
+#pragma once
+// One record of the working copy: its stable identity, its deletion mark and its values in
+// field order.
+#include "ledger/database/RecordDatabase.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tallow {
+
+struct StoredRecord {
+    std::uint64_t id = 0;
+    bool deleted = false;
+    std::vector<FieldValue> values;
+};
+
+FieldValue BlankValue(int typeCode);
+bool ValueFits(const FieldValue& value, int typeCode);
+bool FieldListValid(const QList<FieldSpec>& fields);
+
+} // namespace tallow
