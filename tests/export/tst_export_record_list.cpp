@@ -147,16 +147,26 @@ private:
         return env_->runDirectory() + "/导出记录/" + day;
     }
     QString link() const { return desktop_->path() + "/导出记录"; }
+    // The file the save dialog will answer: a name in a folder of its own, a device, or none.
+    QString answerSaveDialog(const QString& answer) {
+        const QString chosen =
+            answer.isEmpty() || answer.startsWith('/') ? answer : saveFolder_->filePath(answer);
+        if (!chosen.isEmpty())
+            env_->dialogs.saveFileNames.push_back(chosen);
+        return chosen;
+    }
 
     std::unique_ptr<TestEnvironment> env_;
     std::unique_ptr<QTemporaryDir> desktop_;
+    std::unique_ptr<QTemporaryDir> saveFolder_;
     MainWindow* window_ = nullptr;
 };
 
 void ExportRecordListTest::init() {
     env_ = std::make_unique<TestEnvironment>();
     desktop_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(desktop_->isValid());
+    saveFolder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(desktop_->isValid() && saveFolder_->isValid());
     env_->services.desktopDirectory = desktop_->path();
 }
 
@@ -164,6 +174,7 @@ void ExportRecordListTest::cleanup() {
     window_ = nullptr;
     env_.reset();
     desktop_.reset();
+    saveFolder_.reset();
 }
 
 MainWindow& ExportRecordListTest::start(const QList<QList<FieldValue>>& records) {
@@ -171,6 +182,9 @@ MainWindow& ExportRecordListTest::start(const QList<QList<FieldValue>>& records)
         env_->seedLedger(records);
     window_ = env_->loadMainWindow();
     Q_ASSERT(window_);
+    // As after a start whose stored skin applied; without a skin engine here the start's
+    // fallback writes "全部记录".
+    window_->标签反馈->setText(QString());
     return *window_;
 }
 
@@ -390,11 +404,7 @@ void ExportRecordListTest::dayFolderThatCannotBeMade() {
     const QString blocker = blocked == "day" ? dayFolder() : env_->runDirectory() + "/导出记录";
     QVERIFY(QDir().mkpath(QFileInfo(blocker).absolutePath()));
     WriteFile(blocker, "in the way");
-    QTemporaryDir elsewhere;
-    const QString chosen =
-        answer.isEmpty() || answer.startsWith('/') ? answer : elsewhere.filePath(answer);
-    if (!answer.isEmpty())
-        env_->dialogs.saveFileNames.push_back(chosen);
+    const QString chosen = answerSaveDialog(answer);
     start();
     clickExport();
 
@@ -423,11 +433,7 @@ void ExportRecordListTest::failedWriteInTheDayFolder() {
     // A folder where the file should go: it cannot be opened for writing.
     const QString file = dayFolder() + "/_2026年12月21日9点5分.xls";
     QVERIFY(QDir().mkpath(file));
-    QTemporaryDir elsewhere;
-    const QString chosen =
-        answer.isEmpty() || answer.startsWith('/') ? answer : elsewhere.filePath(answer);
-    if (!answer.isEmpty())
-        env_->dialogs.saveFileNames.push_back(chosen);
+    const QString chosen = answerSaveDialog(answer);
     start();
     clickExport();
 
