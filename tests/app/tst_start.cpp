@@ -1,0 +1,360 @@
+// The start: the ledger file created once, opened every time, faults passed over silently, one
+// copy at a time, and the message loop that ends with the last window.
+#include "support/TestEnvironment.h"
+
+#include "app/PrepareMainWindow.h"
+#include "app/StartProgram.h"
+#include "ledger/GiftRecord.h"
+#include "platform/Files.h"
+#include "ui/MainWindow.h"
+#include "ui/PasswordWindow.h"
+#include "ui/RecordListModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+using namespace tallow;
+using namespace tallow::test;
+
+namespace {
+
+QList<FieldValue> Guest(const QString& name, qint32 amount) {
+    return {QString("婚礼"),
+            name,
+            amount,
+            QString("朋友帮"),
+            QString("必来"),
+            QString(""),
+            QString("2026年12月21日"),
+            QString("小王"),
+            QString("")};
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Listing(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The same, without the lock file that the record database keeps beside the ledger.
+QStringList ListingWithoutLock(const QString& dir) {
+    QStringList names = Listing(dir);
+    names.removeAll(".Data.edb.lock");
+    return names;
+}
+
+// A folder that nobody, root included, may write into while this lives: immutable for root,
+// read-only for everyone else.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString& path) : path_(path) {
+        if (::geteuid() == 0)
+            ok_ = setImmutable(true);
+        else
+            ok_ = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~UnwritableFolder() {
+        if (::geteuid() == 0)
+            setImmutable(false);
+        else
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool setImmutable(bool on) {
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+    QString path_;
+    bool ok_ = false;
+};
+
+// Runs the program's loop with a way out: a loop still running after the deadline is a fault.
+struct LoopGuard {
+    QTimer deadline;
+    bool expired = false;
+    LoopGuard() {
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [this] {
+            expired = true;
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget* w : windows)
+                w->close();
+        });
+        deadline.start(10000);
+    }
+};
+
+void ProcessDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseTestFont(); }
+
+    void pathExists();
+    void firstStartCreatesAProtectedHiddenLedger();
+    void laterStartCreatesNothingAndKeepsTheFileVisible();
+    void ledgerThatCannotBeOpened_data();
+    void ledgerThatCannotBeOpened();
+    void unwritableRunDirectory();
+    void ledgerHeldByAnotherCopy();
+    void exitCodeZeroWhenTheLastWindowCloses();
+    void loopRunsWhileOnlyThePasswordWindowIsOpen();
+    void everyLoadChecksReverseFilterAndListsAgain();
+};
+
+void StartTest::pathExists() {
+    TestEnvironment env;
+    const QString file = env.runDirectory() + "/a file";
+    QVERIFY(!PathExists(file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QVERIFY(PathExists(file));
+    QVERIFY(PathExists(env.runDirectory()));
+    QVERIFY(!PathExists(env.runDirectory() + "/missing/Data.edb"));
+}
+
+void StartTest::firstStartCreatesAProtectedHiddenLedger() {
+    TestEnvironment env;
+    QVERIFY(!QFile::exists(env.ledgerPath()));
+    MainWindow* w = env.loadMainWindow();
+    QVERIFY(w && w->isVisible());
+    QVERIFY(QFile::exists(env.ledgerPath()));
+    QVERIFY(IsHidden(env.ledgerPath()));
+    QCOMPARE(Bytes(env.runDirectory() + "/.hidden"), QByteArray("Data.edb\n"));
+    // Open under "记录" with no records: the list and totals stay as they were.
+    QVERIFY(env.database.select(kLedgerAlias));
+    QCOMPARE(env.database.recordCount(), 0);
+    QCOMPARE(w->超级列表框记录->rows().count(), 0);
+    QCOMPARE(w->标签反馈总人数->text(), QString());
+    QCOMPARE(w->标签反馈总金额->text(), QString());
+    QVERIFY(env.dialogs.shown.isEmpty());
+    // The file has the ten fields and opens with the database password only.
+    QVERIFY(env.database.add(Guest("张三", 100)));
+    QVERIFY(env.database.close());
+    RecordDatabase other;
+    other.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+    QVERIFY(!other.open(env.ledgerPath(), kLedgerAlias, "000000000"));
+    QVERIFY(!other.open(env.ledgerPath()));
+    QVERIFY(other.open(env.ledgerPath(), kLedgerAlias, env.settings.databasePassword()));
+    QCOMPARE(other.recordCount(), 1);
+    QVERIFY(other.goFirst());
+    for (const FieldSpec& field : GiftRecordFields())
+        QVERIFY2(other.fieldIndex(field.name) >= 0, qPrintable(field.name));
+    QCOMPARE(other.fieldIndex(GiftFieldName(gift::Skin)), 9);
+    QCOMPARE(other.readText(GiftFieldName(gift::Name)), QString("张三"));
+}
+
+void StartTest::laterStartCreatesNothingAndKeepsTheFileVisible() {
+    TestEnvironment env;
+    env.seedLedger({Guest("张三", 100), Guest("李四", 200)});
+    const QByteArray before = Bytes(env.ledgerPath());
+    QVERIFY(!before.isEmpty());
+    MainWindow* w = env.loadMainWindow();
+    QCOMPARE(w->超级列表框记录->rows().count(), 2);
+    QCOMPARE(w->标签反馈总金额->text(), QString("300"));
+    QCOMPARE(w->标签反馈总人数->text(), QString("2"));
+    // Nothing rewrote, re-protected or hid the file.
+    QCOMPARE(Bytes(env.ledgerPath()), before);
+    QVERIFY(!IsHidden(env.ledgerPath()));
+    QVERIFY(!QFile::exists(env.runDirectory() + "/.hidden"));
+}
+
+void StartTest::ledgerThatCannotBeOpened_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("another password") << "password";
+    QTest::newRow("random bytes") << "random";
+    QTest::newRow("empty file") << "empty";
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("one byte flipped") << "flipped";
+    QTest::newRow("a folder in its place") << "folder";
+}
+
+void StartTest::ledgerThatCannotBeOpened() {
+    QFETCH(QString, fault);
+    TestEnvironment env;
+    const QString path = env.ledgerPath();
+    if (fault == "folder") {
+        QVERIFY(QDir(env.runDirectory()).mkdir("Data.edb"));
+    } else if (fault == "password") {
+        Settings other;
+        other.setDatabasePassword("987654321");
+        RecordDatabase seed;
+        seed.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(seed.create(path, GiftRecordFields()));
+        QVERIFY(seed.open(path));
+        QVERIFY(seed.setPassword(other.databasePassword()));
+        QVERIFY(seed.add(Guest("张三", 100)));
+        QVERIFY(seed.close());
+    } else {
+        env.seedLedger({Guest("张三", 100), Guest("李四", 200)});
+        QByteArray bytes = Bytes(path);
+        if (fault == "random") {
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = char((i * 7919 + 13) & 0xff);
+        } else if (fault == "empty") {
+            bytes.clear();
+        } else if (fault == "truncated") {
+            bytes.truncate(bytes.size() / 2);
+        } else if (fault == "flipped") {
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x01);
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+        f.close();
+    }
+    const QByteArray before = Bytes(path);
+    const QStringList filesBefore = ListingWithoutLock(env.runDirectory());
+    MainWindow* w = env.loadMainWindow();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->超级列表框记录->rows().count(), 0);
+    QCOMPARE(w->标签反馈总人数->text(), QString());
+    QCOMPARE(w->标签反馈总金额->text(), QString());
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(Bytes(path), before);
+    QCOMPARE(ListingWithoutLock(env.runDirectory()), filesBefore);
+    QVERIFY(!IsHidden(path));
+}
+
+void StartTest::unwritableRunDirectory() {
+    TestEnvironment env;
+    const QStringList workBefore = Listing(QDir::currentPath());
+    MainWindow* w = nullptr;
+    {
+        UnwritableFolder locked(env.runDirectory());
+        if (!locked.ok())
+            QSKIP("this file system cannot make a folder unwritable");
+        w = env.loadMainWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->超级列表框记录->rows().count(), 0);
+        QCOMPARE(w->标签反馈总人数->text(), QString());
+        QCOMPARE(w->标签反馈总金额->text(), QString());
+        QVERIFY(env.dialogs.shown.isEmpty());
+        QCOMPARE(Listing(env.runDirectory()), QStringList());
+    }
+    QCOMPARE(Listing(QDir::currentPath()), workBefore);
+    QVERIFY(!QFile::exists(QDir::current().absoluteFilePath("Data.edb")));
+}
+
+void StartTest::ledgerHeldByAnotherCopy() {
+    TestEnvironment env;
+    env.seedLedger({Guest("张三", 100)});
+    QProcess holder;
+    holder.start(QCoreApplication::applicationDirPath() + "/tallow_ledger_holder",
+                 {env.ledgerPath(), env.settings.databasePassword()});
+    QVERIFY(holder.waitForStarted());
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    const QByteArray before = Bytes(env.ledgerPath());
+    const QStringList filesBefore = Listing(env.runDirectory());
+
+    LoopGuard guard;
+    QCOMPARE(RunProgram(env.loader()), 0);
+    QVERIFY2(!guard.expired, "the message loop ran");
+    QCOMPARE(env.dialogs.shown, QStringList{"记录文件正被另一个程序使用。"});
+    QVERIFY(!env.mainWindow());
+    ProcessDeferredDeletes();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QCOMPARE(Bytes(env.ledgerPath()), before);
+    QCOMPARE(Listing(env.runDirectory()), filesBefore);
+
+    // The first copy goes on undisturbed.
+    QCOMPARE(holder.state(), QProcess::Running);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(holder.exitCode(), 0);
+}
+
+void StartTest::exitCodeZeroWhenTheLastWindowCloses() {
+    TestEnvironment env;
+    env.seedLedger({Guest("张三", 100)});
+    LoopGuard guard;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = env.mainWindow() && env.mainWindow()->isVisible();
+        env.mainWindow()->close();
+    });
+    QCOMPARE(RunProgram(env.loader()), 0);
+    QVERIFY(shown);
+    QVERIFY(!guard.expired);
+    QVERIFY(!env.mainWindow());
+}
+
+void StartTest::loopRunsWhileOnlyThePasswordWindowIsOpen() {
+    TestEnvironment env;
+    LoopGuard guard;
+    bool passwordWindowAlone = false;
+    QTimer::singleShot(0, [&] {
+        // The coming window first, then the going one, as the clear flow does.
+        env.services.loadPasswordWindow();
+        env.mainWindow()->close();
+        QTimer::singleShot(100, [&] {
+            passwordWindowAlone =
+                !env.mainWindow() && env.passwordWindow() && env.passwordWindow()->isVisible();
+            env.passwordWindow()->close();
+        });
+    });
+    QCOMPARE(RunProgram(env.loader()), 0);
+    QVERIFY(passwordWindowAlone);
+    QVERIFY(!guard.expired);
+}
+
+void StartTest::everyLoadChecksReverseFilterAndListsAgain() {
+    TestEnvironment env;
+    env.seedLedger({Guest("张三", 100)});
+    MainWindow* first = env.loadMainWindow();
+    first->选择框反筛->setChecked(false);
+    first->选择框筛选->setChecked(true);
+    QCOMPARE(first->超级列表框记录->rows().count(), 1);
+    // A record added while the password window stands alone, then the main window anew.
+    env.services.loadPasswordWindow();
+    first->close();
+    ProcessDeferredDeletes();
+    QVERIFY(!env.mainWindow());
+    QVERIFY(env.database.select(kLedgerAlias));
+    QVERIFY(env.database.add(Guest("李四", -50)));
+    env.services.loadMainWindow();
+    env.passwordWindow()->close();
+    ProcessDeferredDeletes();
+    MainWindow* second = env.mainWindow();
+    QVERIFY(second && second != first);
+    QVERIFY(second->选择框反筛->isChecked());
+    QVERIFY(!second->选择框筛选->isChecked());
+    QCOMPARE(second->超级列表框记录->rows().count(), 2);
+    QCOMPARE(second->标签反馈总金额->text(), QString("50"));
+    QCOMPARE(second->标签反馈总人数->text(), QString("2"));
+    QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+QTEST_MAIN(StartTest)
+#include "tst_start.moc"
