@@ -1,0 +1,91 @@
+// The export of the record list: the table writer alone, and the whole press of "导出" with
+// its folder checks and messages, on a list of n shown rows.
+#include "Bench.h"
+
+#include "export/ExportListView.h"
+#include "export/RecordListSource.h"
+#include "export/WriteListViewTable.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
+#include "ui/MainWindow.h"
+#include "ui/RecordListModel.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tallow::bench {
+
+namespace {
+
+constexpr int kRuns = 5;
+
+class Silent : public Dialogs {
+public:
+    Answer askOkCancel(QWidget*, const QString&) override { return Answer::Ok; }
+    void inform(QWidget*, const QString& text) override { last = text; }
+    QString askSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString last;
+};
+
+// A main window whose list shows n rows, as after a refill; the export reads only the list.
+struct ShownList {
+    explicit ShownList(int n) {
+        services.dialogs = &dialogs;
+        services.clock = &clock;
+        services.settings = &settings;
+        services.runDirectory = dir.path();
+        services.desktopDirectory = dir.path() + "/desktop";
+        window = std::make_unique<MainWindow>(services);
+        RecordListModel& rows = window->超级列表框记录->rows();
+        RecordListModel::Refill refill(rows);
+        rows.deleteAllRows();
+        for (int i = 1; i <= n; ++i) {
+            ListRow row;
+            row.cells = {QString::number(i),
+                         QStringLiteral("婚礼"),
+                         QStringLiteral("客人%1").arg(i),
+                         QString::number(100 + i % 50 * 10),
+                         QStringLiteral("朋友帮"),
+                         QStringLiteral("一呼必应"),
+                         QStringLiteral("13800000000"),
+                         QStringLiteral("李四"),
+                         QStringLiteral("2026年12月21日"),
+                         i % 10 == 0 ? QStringLiteral("红包<加> & 礼品") : QStringLiteral("随礼")};
+            row.recordId = quint64(i);
+            rows.appendRow(std::move(row));
+        }
+    }
+
+    QTemporaryDir dir;
+    Silent dialogs;
+    SystemClock clock;
+    Settings settings;
+    Services services;
+    std::unique_ptr<MainWindow> window;
+};
+
+const Register writer("export: write the record list table", [](int n) {
+    ShownList list(n);
+    const QString path = list.dir.path() + "/table.xls";
+    const RecordListSource source(*list.window->超级列表框记录);
+    bool ok = true;
+    const double ms =
+        MedianMs(kRuns, nullptr, [&] { ok = WriteListViewTable(source, path, 1) && ok; });
+    return Result{ok ? "ms" : "failed", ms};
+});
+
+const Register press("export: 导出 pressed (folders, messages, file)", [](int n) {
+    ShownList list(n);
+    bool ok = true;
+    const double ms = MedianMs(kRuns, nullptr, [&] {
+        ExportRecordList(*list.window);
+        ok = ok && list.dialogs.last == QStringLiteral("导出成功！");
+    });
+    return Result{ok ? "ms" : "failed", ms};
+});
+
+} // namespace
+
+} // namespace tallow::bench
