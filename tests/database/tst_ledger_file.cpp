@@ -1,0 +1,230 @@
+// The ledger file itself: plain until a password is set, sealed as a whole afterwards, replaced
+// atomically at every save, and held under a lock while open.
+#include "DatabaseFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sodium.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tallow;
+using namespace tallow::test;
+
+namespace {
+// Header layout: magic 8, version 2, algorithm 2, opslimit 8, memlimit 8, salt 16, nonce 24.
+constexpr int kOpsAt = 12, kMemAt = 20, kSaltAt = 28, kNonceAt = 44, kHeaderSize = 68;
+
+std::uint64_t Get64(const QByteArray& b, int at) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | std::uint8_t(b[at + i]);
+    return v;
+}
+void Put64(QByteArray& b, int at, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i)
+        b[at + i] = char(v >> (8 * i));
+}
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+} // namespace
+
+class LedgerFileTest : public QObject {
+    Q_OBJECT
+
+    LedgerFolder* folder_ = nullptr;
+
+private slots:
+    void init() { folder_ = new LedgerFolder; }
+    void cleanup() { delete folder_; }
+
+    void beforeAPasswordTheFileIsAPlainContainer() {
+        QVERIFY(folder_->seed({Gift(1)}, QString()));
+        QVERIFY(FileContent(folder_->path()).startsWith(QByteArray("SQLite format 3\0", 16)));
+        Records r;
+        QVERIFY(ReadFile(folder_->path(), QString(), r));
+        QVERIFY(r == Records{Gift(1)});
+        DatabaseError error;
+        // A plain file never passes for the protected ledger.
+        QVERIFY(!ReadFile(folder_->path(), kPassword, r, &error));
+        QCOMPARE(error, DatabaseError::WrongPassword);
+    }
+
+    void onceAPasswordIsSetTheWholeFileIsSealed() {
+        QList<FieldValue> secret = Gift(1, "SKIN-BYTES-IN-CLEAR");
+        secret[gift::Name] = QStringLiteral("保密的名字");
+        QVERIFY(folder_->seed({secret}));
+        const QByteArray file = FileContent(folder_->path());
+        QVERIFY(file.startsWith("TALLOWDB"));
+        QVERIFY(!file.contains(QStringLiteral("保密的名字").toUtf8()));
+        QVERIFY(!file.contains("SKIN-BYTES-IN-CLEAR"));
+        QVERIFY(!file.contains("SQLite format"));
+        QVERIFY(!file.contains("records"));
+        DatabaseError error;
+        Records r;
+        QVERIFY(!ReadFile(folder_->path(), QString(), r, &error));
+        QCOMPARE(error, DatabaseError::WrongPassword);
+        QVERIFY(!ReadFile(folder_->path(), "123456780", r, &error));
+        QCOMPARE(error, DatabaseError::WrongPassword);
+        QVERIFY(ReadFile(folder_->path(), kPassword, r));
+        QVERIFY(r == Records{secret});
+    }
+
+    void everySaveHasAFreshNonceUnderTheSameKey() {
+        QVERIFY(folder_->seed({Gift(1)}));
+        RecordDatabase db;
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        QList<QByteArray> files;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(db.modify({FieldValue(QStringLiteral("婚礼"))})); // the same value again
+            files << FileContent(folder_->path());
+        }
+        QCOMPARE(files[0].size(), files[1].size());
+        QCOMPARE(files[0].mid(0, kNonceAt), files[1].mid(0, kNonceAt)); // salt and cost kept
+        QVERIFY(files[0].mid(kNonceAt, 24) != files[1].mid(kNonceAt, 24));
+        QVERIFY(files[1].mid(kNonceAt, 24) != files[2].mid(kNonceAt, 24));
+        QVERIFY(files[0].mid(kHeaderSize) != files[1].mid(kHeaderSize));
+    }
+
+    void theProgramsCostIsLibsodiumsModerate() {
+        RecordDatabase db; // no cost set: the program's own
+        QVERIFY(db.create(folder_->path(), GiftRecordFields()));
+        QVERIFY(db.open(folder_->path()));
+        QVERIFY(db.setPassword(kPassword));
+        const QByteArray file = FileContent(folder_->path());
+        QCOMPARE(Get64(file, kOpsAt), std::uint64_t(crypto_pwhash_OPSLIMIT_MODERATE));
+        QCOMPARE(Get64(file, kMemAt), std::uint64_t(crypto_pwhash_MEMLIMIT_MODERATE));
+    }
+
+    void changingThePasswordSealsUnderANewSalt() {
+        QVERIFY(folder_->seed({Gift(1)}));
+        const QByteArray before = FileContent(folder_->path());
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        QVERIFY(db.setPassword("987654321"));
+        QVERIFY(db.close());
+        QVERIFY(FileContent(folder_->path()).mid(kSaltAt, 16) != before.mid(kSaltAt, 16));
+        Records r;
+        QVERIFY(!ReadFile(folder_->path(), kPassword, r));
+        QVERIFY(ReadFile(folder_->path(), "987654321", r));
+        QVERIFY(r == Records{Gift(1)});
+    }
+
+    void anEmptyPasswordOrAnUnboundedCostIsRefused_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<quint64>("ops");
+        QTest::addColumn<quint64>("mem");
+        QTest::newRow("empty password") << QString() << quint64(1) << quint64(8192);
+        QTest::newRow("too many passes") << kPassword << quint64(1000) << quint64(8192);
+        QTest::newRow("too much memory") << kPassword << quint64(1) << (quint64(1) << 40);
+    }
+    void anEmptyPasswordOrAnUnboundedCostIsRefused() {
+        QFETCH(QString, password);
+        QFETCH(quint64, ops);
+        QFETCH(quint64, mem);
+        QVERIFY(folder_->seed({Gift(1)}, QString()));
+        const QByteArray before = FileContent(folder_->path());
+        RecordDatabase db;
+        db.setKeyDerivationCost({ops, std::size_t(mem)});
+        QVERIFY(db.open(folder_->path()));
+        QVERIFY(!db.setPassword(password));
+        QCOMPARE(db.lastError(), DatabaseError::BadArgument);
+        QCOMPARE(FileContent(folder_->path()), before);
+    }
+
+    void aHeaderThatDemandsTooMuchIsRefusedUnread_data() {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<quint64>("value");
+        QTest::newRow("opslimit 2^40") << kOpsAt << (quint64(1) << 40);
+        QTest::newRow("opslimit 0") << kOpsAt << quint64(0);
+        QTest::newRow("memlimit 2^50") << kMemAt << (quint64(1) << 50);
+        QTest::newRow("memlimit 1 KiB") << kMemAt << quint64(1024);
+    }
+    void aHeaderThatDemandsTooMuchIsRefusedUnread() {
+        QFETCH(int, at);
+        QFETCH(quint64, value);
+        QVERIFY(folder_->seed({Gift(1)}));
+        QByteArray file = FileContent(folder_->path());
+        Put64(file, at, value);
+        WriteFile(folder_->path(), file);
+        Records r;
+        DatabaseError error;
+        QVERIFY(!ReadFile(folder_->path(), kPassword, r, &error));
+        QCOMPARE(error, DatabaseError::BadFormat);
+        QCOMPARE(FileContent(folder_->path()), file);
+    }
+
+    void aSecondProgramIsLockedOut() {
+        QVERIFY(folder_->seed({Gift(1)}));
+        RecordDatabase first;
+        first.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(first.open(folder_->path(), kLedgerAlias, kPassword));
+        const QByteArray before = FileContent(folder_->path());
+        {
+            RecordDatabase second;
+            second.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+            QVERIFY(!second.open(folder_->path(), kLedgerAlias, kPassword));
+            QCOMPARE(second.lastError(), DatabaseError::Locked);
+            QVERIFY(!second.add(Gift(9)));
+            QVERIFY(!second.create(folder_->path() + ".new", GiftRecordFields()) ||
+                    QFile::remove(folder_->path() + ".new"));
+        }
+        QCOMPARE(FileContent(folder_->path()), before);
+        QVERIFY(first.add(Gift(2))); // the first goes on undisturbed
+        QVERIFY(first.close());
+        Records r;
+        QVERIFY(ReadFile(folder_->path(), kPassword, r)); // the lock is gone with the close
+        QVERIFY(r == (Records{Gift(1), Gift(2)}));
+    }
+
+    void theLockLiesOnAFileBesideTheLedger() {
+        QVERIFY(folder_->seed({}));
+        RecordDatabase db;
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        const QString lockPath = folder_->dir.path() + "/.Data.edb.lock";
+        const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), -1);
+        QVERIFY(db.close());
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+    }
+
+    void aSaveReplacesTheFileAndLeavesNothingElse() {
+        QVERIFY(folder_->seed({Gift(1)}));
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        struct stat before, after;
+        QCOMPARE(::stat(QFile::encodeName(folder_->path()).constData(), &before), 0);
+        QVERIFY(db.add(Gift(2)));
+        QCOMPARE(::stat(QFile::encodeName(folder_->path()).constData(), &after), 0);
+        QVERIFY(before.st_ino != after.st_ino); // a new file renamed over the old one
+        QCOMPARE(after.st_mode & 0777, mode_t(0600));
+        QCOMPARE(FolderEntries(folder_->dir.path()), (QStringList{".Data.edb.lock", "Data.edb"}));
+    }
+
+    void leftoverTemporaryFilesGoAtTheNextOpen() {
+        QVERIFY(folder_->seed({Gift(1)}));
+        const QString dir = folder_->dir.path();
+        WriteFile(dir + "/.Data.edb.Ab3dE9.tmp", "half a save");
+        WriteFile(dir + "/.Other.edb.Ab3dE9.tmp", "not ours");
+        WriteFile(dir + "/.Data.edb.toolong1.tmp", "not ours either");
+        RecordDatabase db;
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        QCOMPARE(FolderEntries(dir), (QStringList{".Data.edb.lock", ".Data.edb.toolong1.tmp",
+                                                  ".Other.edb.Ab3dE9.tmp", "Data.edb"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(LedgerFileTest)
+#include "tst_ledger_file.moc"
