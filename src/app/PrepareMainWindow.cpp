@@ -4,6 +4,8 @@
 #include "ledger/RecordList.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "skins/SkinEngineCopy.h"
+#include "skins/SkinHandlers.h"
 #include "ui/MainWindow.h"
 
 #include <QFile>
@@ -51,7 +53,8 @@ bool PrepareMainWindow(MainWindow& window) {
     if (!OpenLedgerDatabase(window))
         return false;
     ReloadRecordList(window);
-    // The skin steps follow here: the engine copy, then the stored or the default skin.
+    EnsureSkinEngineCopy(window.services());
+    RestoreStoredSkin(window);
     return true;
 }
 

@@ -6,8 +6,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "skins/SkinEngine.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 
 namespace tallow {
 
@@ -25,8 +28,7 @@ int StartProgram(int argc, char** argv) {
     QApplication::setApplicationName("Tallowmere");
     QApplication::setQuitOnLastWindowClosed(true);
 
-    // The skin engine's exit routine is registered and its library located here, before any
-    // window exists.
+    std::atexit(ReleaseSkinEngineModule);
 
     RecordDatabase database;
     WidgetDialogs dialogs;
@@ -39,6 +41,9 @@ int StartProgram(int argc, char** argv) {
     services.settings = &settings;
     services.runDirectory = RunDirectory();
     services.systemDirectory = "/usr/local/lib/";
+
+    // The skin engine library is located once, before any window exists.
+    InitSkinEngineModule(services);
 
     WindowLoader loader(services);
     return RunProgram(loader);

@@ -1,0 +1,81 @@
+// A child process changes the ledger in a loop and is killed with SIGKILL at random moments;
+// after every kill the ledger opens and holds every change the child reported durable.
+#include "CrashSteps.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class CrashSafetyTest : public QObject {
+    Q_OBJECT
+
+    // Starts the child at `step` and waits until it has reported its first durable change.
+    static bool StartChild(QProcess& child, const QString& path, int step) {
+        child.start(CRASH_CHILD, {path, QString::number(step)});
+        return child.waitForStarted() && child.waitForReadyRead(10000);
+    }
+
+private slots:
+    void everyReportedChangeSurvivesAKill() {
+        LedgerFolder folder;
+        QVERIFY(folder.seed({}));
+        Records model;
+        int next = 1, roundsWithChanges = 0, roundsWithAStepInFlight = 0;
+        QRandomGenerator random(20261221);
+        for (int round = 0; round < 60; ++round) {
+            QProcess child;
+            child.start(CRASH_CHILD, {folder.path(), QString::number(next)});
+            QVERIFY(child.waitForStarted());
+            QThread::usleep(random.bounded(2000, 120000));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished());
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit); // killed, not given up
+            const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+            for (const QByteArray& line : lines) {
+                if (line.isEmpty())
+                    continue;
+                QCOMPARE(line.toInt(), next);
+                ApplyStep(model, next++);
+            }
+            roundsWithChanges += lines.size() > 1;
+            Records onDisk;
+            DatabaseError error = DatabaseError::None;
+            QVERIFY2(ReadFile(folder.path(), kPassword, onDisk, &error),
+                     qPrintable(QString("round %1: error %2").arg(round).arg(int(error))));
+            if (onDisk != model) {
+                // The step in flight may have become durable before its report was written.
+                ApplyStep(model, next++);
+                ++roundsWithAStepInFlight;
+            }
+            QVERIFY2(onDisk == model, qPrintable(QString("round %1: %2 instead of %3")
+                                                     .arg(round)
+                                                     .arg(Describe(onDisk), Describe(model))));
+        }
+        QVERIFY(roundsWithChanges > 10);
+        qInfo("%d steps over 60 kills; %d rounds where the step in flight was on disk", next - 1,
+              roundsWithAStepInFlight);
+    }
+
+    void anotherProgramIsLockedOutWhileTheChildHoldsTheLedger() {
+        LedgerFolder folder;
+        QVERIFY(folder.seed({Gift(1)}));
+        QProcess child;
+        QVERIFY(StartChild(child, folder.path(), 2));
+        RecordDatabase db;
+        QVERIFY(!db.open(folder.path(), kLedgerAlias, kPassword));
+        QCOMPARE(db.lastError(), DatabaseError::Locked);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished());
+        QVERIFY(db.open(folder.path(), kLedgerAlias, kPassword)); // the lock died with it
+        QVERIFY(db.recordCount() >= 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(CrashSafetyTest)
+#include "tst_crash_safety.moc"
