@@ -54,7 +54,9 @@ void ReleaseSkinEngineModule() {
     SkinEnginePath.squeeze();
 }
 
-const QString& SkinEngineLocation() { return SkinEnginePath; }
+const QString& SkinEngineLocation() {
+    return SkinEnginePath;
+}
 
 SkinRoutineBinding::~SkinRoutineBinding() {
     // The library was opened never to be unloaded: this only drops our handle.

@@ -8,7 +8,9 @@ namespace tallow {
 
 namespace {
 // The key code of the handlers: Enter is 13 from either Enter key.
-int KeyCode(int qtKey) { return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter ? 13 : qtKey; }
+int KeyCode(int qtKey) {
+    return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter ? 13 : qtKey;
+}
 } // namespace
 
 // Only signals that the user's own actions raise.

@@ -25,6 +25,8 @@ void SubmitSkinCodeOnEnter(MainWindow& window, int keyCode) {
         UnlockSkinSettings(window);
 }
 
-void HideSkinSettings(MainWindow& window) { window.分组框皮肤->setVisible(false); }
+void HideSkinSettings(MainWindow& window) {
+    window.分组框皮肤->setVisible(false);
+}
 
 } // namespace tallow

@@ -24,8 +24,12 @@ EXPORTED int SkinH_AttachRes(const unsigned char* bytes, int count, const char* 
     return answer;
 }
 
-EXPORTED void RecordingEngineAnswer(int result) { answer = result; }
-EXPORTED int RecordingEngineCallCount() { return int(calls.size()); }
+EXPORTED void RecordingEngineAnswer(int result) {
+    answer = result;
+}
+EXPORTED int RecordingEngineCallCount() {
+    return int(calls.size());
+}
 // Fills in call i; false when there is no such call.
 EXPORTED bool RecordingEngineCall(int i, const unsigned char** bytes, int* size, int* count,
                                   int* flags, int* numbers) {

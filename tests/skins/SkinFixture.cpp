@@ -14,9 +14,15 @@
 
 namespace tallow::test {
 
-QString BuiltEngine() { return QStringLiteral(TALLOW_SKIN_ENGINE); }
-QString BuiltNoAttachLibrary() { return QStringLiteral(TALLOW_NO_ATTACH_LIBRARY); }
-QString BuiltRecordingEngine() { return QStringLiteral(TALLOW_RECORDING_ENGINE); }
+QString BuiltEngine() {
+    return QStringLiteral(TALLOW_SKIN_ENGINE);
+}
+QString BuiltNoAttachLibrary() {
+    return QStringLiteral(TALLOW_NO_ATTACH_LIBRARY);
+}
+QString BuiltRecordingEngine() {
+    return QStringLiteral(TALLOW_RECORDING_ENGINE);
+}
 
 QString EnginePath(const TestEnvironment& env, Place place) {
     switch (place) {
@@ -48,7 +54,9 @@ bool Look::operator==(const Look& other) const {
     return styleSheet == other.styleSheet && palette == other.palette;
 }
 
-Look CurrentLook() { return {qApp->styleSheet(), QApplication::palette()}; }
+Look CurrentLook() {
+    return {qApp->styleSheet(), QApplication::palette()};
+}
 
 Look LookOf(const QByteArray& skinFile) {
     const skinfile::Design d = DesignOf(skinFile);

@@ -16,7 +16,7 @@ namespace tallow::test {
 inline const QString kSkinCode = QStringLiteral("24681357");
 
 // The built libraries, known at build time.
-QString BuiltEngine();         // our skin engine
+QString BuiltEngine();          // our skin engine
 QString BuiltNoAttachLibrary(); // a library without SkinH_AttachRes
 QString BuiltRecordingEngine(); // keeps what it is given, answers as told
 

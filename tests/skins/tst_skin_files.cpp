@@ -29,14 +29,18 @@ double Contrast(const skinfile::Rgb& a, const skinfile::Rgb& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor Q(const skinfile::Rgb& c) { return QColor(c.r, c.g, c.b); }
+QColor Q(const skinfile::Rgb& c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 bool HueIn(const skinfile::Rgb& c, int from, int to) {
     const QColor q = Q(c);
     return q.hslSaturationF() > 0.2f && q.hslHue() >= from && q.hslHue() <= to;
 }
 
-skinfile::Design OfRow(int row) { return DesignOf(BuiltInSkinFile(SkinFileOfRow(row))); }
+skinfile::Design OfRow(int row) {
+    return DesignOf(BuiltInSkinFile(SkinFileOfRow(row)));
+}
 
 } // namespace
 
@@ -62,12 +66,12 @@ private slots:
 
     void rowToFileTable() {
         // The table written out row by row, 1 to 98.
-        const int expected[] = {
-            2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 1,  12, 13, 14, 15, 16, 16, 17, 18, 19,
-            20, 21, 22, 23, 24, 25, 26, 27, 28, 28, 29, 30, 31, 32, 33, 34, 14, 35, 36, 37,
-            38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
-            58, 59, 60, 61, 62, 31, 63, 32, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75,
-            76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93};
+        const int expected[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 1,  12, 13, 14, 15, 16, 16,
+                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 28, 29, 30, 31, 32,
+                                33, 34, 14, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                                49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 31, 63, 32,
+                                64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80,
+                                81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93};
         static_assert(std::size(expected) == 98);
         for (int r = 1; r <= 98; ++r)
             QCOMPARE(SkinFileOfRow(r), expected[r - 1]);
@@ -146,10 +150,10 @@ private slots:
             const skinfile::Design d = DesignOf(BuiltInSkinFile(n));
             const QString name = QString::fromStdString(d.name);
             const QList<QPair<skinfile::Rgb, skinfile::Rgb>> pairs = {
-                {d.windowText, d.window},   {d.text, d.base},
-                {d.text, d.alternateBase},  {d.buttonText, d.button},
+                {d.windowText, d.window},    {d.text, d.base},
+                {d.text, d.alternateBase},   {d.buttonText, d.button},
                 {d.buttonText, d.buttonTop}, {d.highlightText, d.highlight},
-                {d.title, d.window},        {d.headerText, d.header}};
+                {d.title, d.window},         {d.headerText, d.header}};
             for (const auto& [fg, bg] : pairs)
                 QVERIFY2(Contrast(fg, bg) >= 4.5, qPrintable(name));
         }
@@ -159,12 +163,14 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("look");
         const QList<QPair<int, QString>> cases = {
-            {4, "dark"},   {5, "dark"},   {6, "dark"},   {26, "dark"},  {52, "dark"},
-            {57, "dark"},  {58, "dark"},  {64, "dark"},  {77, "dark"},  {11, "light"},
-            {53, "light"}, {62, "light"}, {63, "light"}, {21, "pink"},  {98, "pink"},
-            {10, "green"}, {43, "green"}, {94, "green"}, {79, "green"}, {83, "blue"},
-            {86, "blue"},  {70, "blue"},  {73, "blue"},  {9, "flat"},   {46, "flat"},
-            {48, "flat"},  {55, "pink accent"}, {56, "green accent"}, {61, "red accent"}};
+            {4, "dark"},       {5, "dark"},   {6, "dark"},         {26, "dark"},
+            {52, "dark"},      {57, "dark"},  {58, "dark"},        {64, "dark"},
+            {77, "dark"},      {11, "light"}, {53, "light"},       {62, "light"},
+            {63, "light"},     {21, "pink"},  {98, "pink"},        {10, "green"},
+            {43, "green"},     {94, "green"}, {79, "green"},       {83, "blue"},
+            {86, "blue"},      {70, "blue"},  {73, "blue"},        {9, "flat"},
+            {46, "flat"},      {48, "flat"},  {55, "pink accent"}, {56, "green accent"},
+            {61, "red accent"}};
         for (const auto& [row, look] : cases)
             QTest::addRow("%s", qPrintable(SkinCatalogue()[row])) << row << look;
     }

@@ -74,13 +74,20 @@ bool ReadDesign(const SkinFile& file, Design& out) {
         const char* key;
         Rgb* colour;
     } colours[] = {
-        {"window", &d.window},       {"window-text", &d.windowText},
-        {"base", &d.base},           {"alternate-base", &d.alternateBase},
-        {"text", &d.text},           {"button", &d.button},
-        {"button-top", &d.buttonTop}, {"button-text", &d.buttonText},
-        {"highlight", &d.highlight}, {"highlight-text", &d.highlightText},
-        {"border", &d.border},       {"title", &d.title},
-        {"header", &d.header},       {"header-text", &d.headerText},
+        {"window", &d.window},
+        {"window-text", &d.windowText},
+        {"base", &d.base},
+        {"alternate-base", &d.alternateBase},
+        {"text", &d.text},
+        {"button", &d.button},
+        {"button-top", &d.buttonTop},
+        {"button-text", &d.buttonText},
+        {"highlight", &d.highlight},
+        {"highlight-text", &d.highlightText},
+        {"border", &d.border},
+        {"title", &d.title},
+        {"header", &d.header},
+        {"header-text", &d.headerText},
     };
     for (const auto& c : colours) {
         if (!ReadColour(file, c.key, *c.colour))

@@ -18,10 +18,10 @@ struct Design {
     Rgb window, windowText, base, alternateBase, text;
     Rgb button, buttonTop, buttonText, highlight, highlightText;
     Rgb border, title, header, headerText;
-    int radius = 0;       // corner radius of the controls, 0..12 px
-    int borderWidth = 1;  // rim of buttons and groups, 0..3 px
-    int padding = 3;      // inner space of buttons, 0..8 px
-    int titlePadding = 2; // space around a group's caption, 0..8 px
+    int radius = 0;         // corner radius of the controls, 0..12 px
+    int borderWidth = 1;    // rim of buttons and groups, 0..3 px
+    int padding = 3;        // inner space of buttons, 0..8 px
+    int titlePadding = 2;   // space around a group's caption, 0..8 px
     std::string fontFamily; // empty: the windows keep their own fonts
 };
 

@@ -20,7 +20,9 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
 
 constexpr auto kCrcTable = MakeCrcTable();
 
-std::uint16_t Read16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint16_t Read16(const unsigned char* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 
 std::uint32_t Read32(const unsigned char* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |

@@ -23,15 +23,15 @@ inline constexpr std::size_t kMaxEntries = 256;
 enum class ParseError {
     None,
     Empty,
-    Truncated,     // shorter than its header says
+    Truncated, // shorter than its header says
     TooLarge,
     BadMagic,
     BadVersion,
-    BadLength,     // longer than its header says
+    BadLength, // longer than its header says
     BadChecksum,
-    BadEntry,      // an entry runs past the payload, or a key or value is malformed
+    BadEntry, // an entry runs past the payload, or a key or value is malformed
     DuplicateKey,
-    WrongCount,    // the payload holds another number of entries than the header says
+    WrongCount, // the payload holds another number of entries than the header says
 };
 
 struct Entry {

@@ -6,7 +6,9 @@ namespace tallow::skinengine {
 
 namespace {
 
-QColor Colour(const skinfile::Rgb& c) { return QColor(c.r, c.g, c.b); }
+QColor Colour(const skinfile::Rgb& c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 // The colour `amount` of the way from a to b.
 QColor Mix(const QColor& a, const QColor& b, double amount) {
@@ -15,7 +17,9 @@ QColor Mix(const QColor& a, const QColor& b, double amount) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * amount));
 }
 
-QString Name(const QColor& c) { return c.name(QColor::HexRgb); }
+QString Name(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
 
 QString Rim(int width, const QColor& colour) {
     return width == 0 ? QStringLiteral("none")
