@@ -111,6 +111,21 @@ Register reload("window: ReloadRecordList", [](int n) {
     return Result{"ms", ms};
 });
 
+Register reloadAndPaint("window: ReloadRecordList, list laid out and painted", [](int n) {
+    Program program(n);
+    program.loader = std::make_unique<WindowLoader>(program.services);
+    MainWindow& window = *program.loader->loadMainWindow();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    const double ms = MedianMs(7, nullptr, [&] {
+        ReloadRecordList(window);
+        // The view lays its rows out on the next turn of the loop; then it paints.
+        QCoreApplication::processEvents();
+        window.超级列表框记录->viewport()->repaint();
+    });
+    return Result{"ms", ms};
+});
+
 Register start("window: start to shown window with its records", [](int n) {
     LedgerFolder(n);
     std::unique_ptr<Program> program;

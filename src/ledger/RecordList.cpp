@@ -11,6 +11,8 @@ void AppendRecordRow(MainWindow& window, qint64& runningTotal) {
     RecordListModel& rows = window.超级列表框记录->rows();
     ListRow row;
     row.recordId = db.currentRecordId();
+    // The running number is the row count right after the append: the row's position.
+    row.cells[0] = QString::number(rows.count() + 1);
     const qint32 amount = db.readInt(gift::Amount);
     row.cells[1] = db.readText(gift::Occasion);
     row.cells[2] = db.readText(gift::Name);
@@ -21,8 +23,7 @@ void AppendRecordRow(MainWindow& window, qint64& runningTotal) {
     row.cells[7] = db.readText(gift::Recorder);
     row.cells[8] = db.readText(gift::Date);
     row.cells[9] = db.readText(gift::Note);
-    const int r = rows.appendRow(std::move(row));
-    rows.setCell(r, 0, QString::number(rows.count()));
+    rows.appendRow(std::move(row));
     runningTotal += amount;
 }
 

@@ -26,37 +26,57 @@ RecordListModel::Refill::~Refill() {
 }
 
 void RecordListModel::deleteAllRows() {
-    if (refillDepth_ > 0) {
-        rows_.clear();
+    if (refillDepth_ == 0) {
+        Refill refill(*this);
+        deleteAllRows();
         return;
     }
-    Refill refill(*this);
     rows_.clear();
+    text_.clear();
+}
+
+void RecordListModel::store(StoredRow& row, const std::array<QString, 10>& cells) {
+    for (size_t c = 0; c < 10; ++c) {
+        row.bounds[c] = quint32(text_.size());
+        const QString& text = cells[c];
+        text_.insert(text_.end(), text.utf16(), text.utf16() + text.size());
+    }
+    row.bounds[10] = quint32(text_.size());
 }
 
 int RecordListModel::appendRow(ListRow row) {
     const int index = int(rows_.size());
-    if (refillDepth_ > 0) {
-        rows_.push_back(std::move(row));
-    } else {
+    StoredRow stored;
+    stored.recordId = row.recordId;
+    if (refillDepth_ == 0)
         beginInsertRows({}, index, index);
-        rows_.push_back(std::move(row));
+    store(stored, row.cells);
+    rows_.push_back(stored);
+    if (refillDepth_ == 0)
         endInsertRows();
-    }
     return index;
 }
 
-const QString& RecordListModel::cell(int row, int column) const {
-    static const QString empty;
+QString RecordListModel::cell(int row, int column) const {
     if (row < 0 || row >= count() || column < 0 || column >= 10)
-        return empty;
-    return rows_[size_t(row)].cells[size_t(column)];
+        return {};
+    const StoredRow& r = rows_[size_t(row)];
+    const quint32 from = r.bounds[size_t(column)];
+    return QString(reinterpret_cast<const QChar*>(text_.data() + from),
+                   qsizetype(r.bounds[size_t(column) + 1] - from));
 }
 
 void RecordListModel::setCell(int row, int column, const QString& text) {
     if (row < 0 || row >= count() || column < 0 || column >= 10)
         return;
-    rows_[size_t(row)].cells[size_t(column)] = text;
+    // Rare: the row is written anew at the end of the buffer.
+    std::array<QString, 10> cells;
+    for (int c = 0; c < 10; ++c)
+        cells[size_t(c)] = c == column ? text : cell(row, c);
+    StoredRow& r = rows_[size_t(row)];
+    if (row == count() - 1)
+        text_.resize(r.bounds[0]);
+    store(r, cells);
     if (refillDepth_ == 0) {
         const QModelIndex i = index(row, column);
         emit dataChanged(i, i);

@@ -28,7 +28,7 @@ public:
     int appendRow(ListRow row); // answers the new row's 0-based index
     void reserve(int rows) { rows_.reserve(size_t(rows)); }
     int count() const { return int(rows_.size()); }
-    const QString& cell(int row, int column) const;
+    QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     std::uint64_t recordIdOf(int row) const;
 
@@ -50,7 +50,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<ListRow> rows_;
+    // The texts of every row lie one after another in one buffer, so that emptying the list
+    // frees one block instead of a million strings. A row's cell c is [bounds[c], bounds[c + 1]).
+    struct StoredRow {
+        std::array<quint32, 11> bounds;
+        std::uint64_t recordId;
+    };
+    void store(StoredRow& row, const std::array<QString, 10>& cells);
+    std::vector<char16_t> text_;
+    std::vector<StoredRow> rows_;
     int refillDepth_ = 0;
 };
 

@@ -92,6 +92,7 @@ void RecordListTest::everyRecordInOrderWithItsCells() {
     QCOMPARE(w->标签反馈总金额->text(), QString("400"));
     QCOMPARE(w->标签反馈总人数->text(), QString("3"));
     // The refill leaves the last record current and no row chosen.
+    ReloadRecordList(*w);
     QCOMPARE(env.database.currentNumber(), 3);
     QCOMPARE(w->超级列表框记录->currentRow(), -1);
 }

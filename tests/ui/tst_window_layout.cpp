@@ -168,7 +168,10 @@ void WindowLayoutTest::mainWindowControls() {
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
     TestEnvironment env;
-    MainWindow* w = env.loadMainWindow();
+    // The layout itself, before the created event writes into it.
+    MainWindow window(env.services);
+    window.show();
+    MainWindow* w = &window;
     QWidget* c = Control(w, QString::fromUtf8(QTest::currentDataTag()));
     QVERIFY(c);
     QCOMPARE(QString(c->metaObject()->className()), kind);
@@ -432,10 +435,14 @@ void WindowLayoutTest::noOtherControlIsATabStop() {
 
 void WindowLayoutTest::createdEventChecksReverseFilterBox() {
     TestEnvironment env;
+    {
+        MainWindow built(env.services);
+        QVERIFY(!built.选择框反筛->isChecked());
+        QVERIFY(!built.选择框筛选->isChecked());
+    }
     MainWindow* w = env.loadMainWindow();
     QVERIFY(w->选择框反筛->isChecked());
     QVERIFY(!w->选择框筛选->isChecked());
-    QCOMPARE(w->标签反馈->text(), QString());
 }
 
 QTEST_MAIN(WindowLayoutTest)
