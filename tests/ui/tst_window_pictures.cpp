@@ -19,6 +19,7 @@ private slots:
     void initTestCase() { UseTestFont(); }
     void mainWindowWithRecords();
     void passwordWindow();
+    void skinGroupOpened();
 };
 
 void WindowPicturesTest::mainWindowWithRecords() {
@@ -53,6 +54,19 @@ void WindowPicturesTest::passwordWindow() {
     QCOMPARE(picture.size(), QSize(380, 250));
     QVERIFY(picture.save(path));
     QCOMPARE(QImage(path).size(), QSize(380, 250));
+}
+
+void WindowPicturesTest::skinGroupOpened() {
+    TestEnvironment env;
+    MainWindow* w = env.loadMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // As the skin lock leaves it once the code was right.
+    w->列表框皮肤列表->show();
+    w->按钮隐藏->show();
+    const QString path = QDir::current().absoluteFilePath("skin_group_open.png");
+    const QPixmap picture = w->分组框皮肤->grab();
+    QCOMPARE(picture.size(), QSize(145, 84));
+    QVERIFY(picture.save(path));
 }
 
 QTEST_MAIN(WindowPicturesTest)
