@@ -14,13 +14,19 @@ QString RunDirectory() {
 
 namespace {
 
-QString HiddenListPath(const QFileInfo& file) { return file.absolutePath() + "/.hidden"; }
+QString HiddenListPath(const QFileInfo& file) {
+    return file.absolutePath() + "/.hidden";
+}
 
-QStringList ReadHiddenList(const QString& listPath) {
+// False when the list exists but cannot be read: it must not be overwritten then.
+bool ReadHiddenList(const QString& listPath, QStringList& lines) {
     QFile list(listPath);
+    if (!list.exists())
+        return true;
     if (!list.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(list.readAll()).split(u'\n');
+        return false;
+    lines = QString::fromUtf8(list.readAll()).split(u'\n');
+    return true;
 }
 
 } // namespace
@@ -30,7 +36,9 @@ bool SetHiddenAttribute(const QString& path) {
     if (!file.exists())
         return false;
     const QString listPath = HiddenListPath(file);
-    QStringList lines = ReadHiddenList(listPath);
+    QStringList lines;
+    if (!ReadHiddenList(listPath, lines))
+        return false;
     if (lines.contains(file.fileName()))
         return true;
     while (!lines.isEmpty() && lines.last().isEmpty())
@@ -45,7 +53,8 @@ bool SetHiddenAttribute(const QString& path) {
 
 bool IsHidden(const QString& path) {
     const QFileInfo file(path);
-    return ReadHiddenList(HiddenListPath(file)).contains(file.fileName());
+    QStringList lines;
+    return ReadHiddenList(HiddenListPath(file), lines) && lines.contains(file.fileName());
 }
 
 } // namespace tallow
