@@ -4,23 +4,44 @@
 
 namespace tallow {
 
-QString MakeInitialsKey(const QString& name) {
-    QString key;
-    key.reserve(name.size());
+namespace {
+
+// Calls out(c) for each character of the key in order; stops early when out answers false.
+template <typename Emit> bool WalkInitials(const QString& name, Emit out) {
     const qsizetype size = name.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = name[i].unicode();
         if (c < 0x80) {
-            key.append(QChar(c));
+            if (!out(c))
+                return false;
             continue;
         }
         char32_t codePoint = c;
         if (QChar::isHighSurrogate(c) && i + 1 < size && name[i + 1].isLowSurrogate())
             codePoint = QChar::surrogateToUcs4(c, name[++i].unicode());
-        if (const char initial = PinyinInitial(codePoint))
-            key.append(QLatin1Char(initial));
+        if (const char initial = PinyinInitial(codePoint); initial && !out(char16_t(initial)))
+            return false;
     }
+    return true;
+}
+
+} // namespace
+
+QString MakeInitialsKey(const QString& name) {
+    QString key;
+    key.reserve(name.size());
+    WalkInitials(name, [&key](char16_t c) {
+        key.append(QChar(c));
+        return true;
+    });
     return key;
+}
+
+bool InitialsKeyEquals(const QString& name, const QString& key) {
+    qsizetype at = 0;
+    const bool whole =
+        WalkInitials(name, [&](char16_t c) { return at < key.size() && key[at++].unicode() == c; });
+    return whole && at == key.size();
 }
 
 } // namespace tallow

@@ -12,5 +12,7 @@ void RunNameSearch(MainWindow& window);
 // Single-byte characters as they are, each two-byte character of code page 936 as the first
 // letter of its reading (lower case); a character without one adds nothing.
 QString MakeInitialsKey(const QString& name);
+// MakeInitialsKey(name) == key, without building the key.
+bool InitialsKeyEquals(const QString& name, const QString& key);
 
 } // namespace tallow

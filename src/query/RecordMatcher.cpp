@@ -58,8 +58,7 @@ bool RecordMatcher::matches(const RecordDatabase& db) const {
             break;
         case Kind::NameOrInitials: {
             const QString name = db.readText(t.field);
-            // A key is never longer than its name, which spares building most keys.
-            if (name != t.text && (name.size() < t.text.size() || MakeInitialsKey(name) != t.text))
+            if (name != t.text && !InitialsKeyEquals(name, t.text))
                 return false;
             break;
         }

@@ -166,6 +166,13 @@ void NameSearchTest::initialsKey() {
     QFETCH(QString, name);
     QFETCH(QString, key);
     QCOMPARE(MakeInitialsKey(name), key);
+    // The search compares without building the key.
+    QVERIFY(InitialsKeyEquals(name, key));
+    QVERIFY(!InitialsKeyEquals(name, key + "s"));
+    if (!key.isEmpty()) {
+        QVERIFY(!InitialsKeyEquals(name, key.chopped(1)));
+        QVERIFY(!InitialsKeyEquals(name, key.toUpper() == key ? key.toLower() : key.toUpper()));
+    }
 }
 
 QTEST_MAIN(NameSearchTest)
