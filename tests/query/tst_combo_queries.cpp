@@ -55,6 +55,7 @@ private slots:
     void emptyLedgerChangesNothing();
     void resetsRaiseNoEvent();
     void amountQueryWithItsOwnBoxBlank();
+    void amountTotalIsTheExactSum();
 };
 
 // The fixture's sets: 婚礼 1 2 4 5 6 10 11; 朋友帮 1 2 3 5 6 7 10; 必来 1 2 3 4 6 7 10 11;
@@ -225,6 +226,19 @@ void ComboQueriesTest::amountQueryWithItsOwnBoxBlank() {
     RunAmountQuery(w);
     QCOMPARE(Look(w).rows, RowsOf(QueryLedger(), {1, 2, 3, 5, 6, 7, 10}));
     QCOMPARE(Look(w).view, QString("朋友帮"));
+}
+
+void ComboQueriesTest::amountTotalIsTheExactSum() {
+    // The totals add up without wrapping at 32 bits.
+    TestEnvironment env;
+    const qint32 most = 2147483647;
+    env.seedLedger({Guest("婚礼", "张三", most, "朋友帮", "必来"),
+                    Guest("婚礼", "李四", 1, "朋友帮", "必来"),
+                    Guest("婚礼", "王五", most, "朋友帮", "必来")});
+    MainWindow& w = *env.loadMainWindow();
+    Pick(w.组合框金额, "2147483647");
+    QCOMPARE(Look(w).rows, (QStringList{"1 张三 2147483647", "2 王五 2147483647"}));
+    QCOMPARE(Look(w).totals, QString("2/4294967294"));
 }
 
 QTEST_MAIN(ComboQueriesTest)

@@ -2,6 +2,7 @@
 #include "QueryFixture.h"
 
 #include "ui/MainWindow.h"
+#include "ui/PasswordWindow.h"
 #include "ui/RecordListModel.h"
 
 #include <QCheckBox>
@@ -42,6 +43,7 @@ private slots:
     void optionBoxes();
     void afterModification_data();
     void afterModification();
+    void reloadAfterClearingChecksReverseAgain();
 };
 
 void PostModifyTest::optionBoxes_data() {
@@ -126,6 +128,26 @@ void PostModifyTest::afterModification() {
     const QString view = Look(w).view;
     CheckAfter(w, modified, [&] { ModifyAmount(w, row, QString::number(amount)); },
                {list, totals, boxes, view});
+}
+
+void PostModifyTest::reloadAfterClearingChecksReverseAgain() {
+    TestEnvironment env;
+    env.seedLedger(QueryLedger());
+    env.settings.setAccessCode("24681357");
+    MainWindow* w = env.loadMainWindow();
+    ClickOptions(*w, {"筛选"});
+    QVERIFY(!w->选择框反筛->isChecked());
+    env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+    QTest::mouseClick(w->按钮清零, Qt::LeftButton);
+    PasswordWindow* p = env.passwordWindow();
+    QVERIFY(p);
+    TypeOver(p->编辑框密码, "24681357");
+    QTest::mouseClick(p->按钮清零, Qt::LeftButton);
+    w = env.mainWindow();
+    QVERIFY(w);
+    QCOMPARE(Look(*w).totals, QString("11/0")); // the amounts were cleared, the window reloaded
+    QVERIFY(w->选择框反筛->isChecked());
+    QVERIFY(!w->选择框筛选->isChecked());
 }
 
 QTEST_MAIN(PostModifyTest)
