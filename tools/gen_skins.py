@@ -82,7 +82,8 @@ DESIGNS = {
     "Dogmax": (L, 28, 0.55, "gradient", 4, {"comment": "warm orange-brown"}),
     "FlatUI": (L, 168, 0.70, "accent", 0, {"window_sat": 0.05, "border_width": 0,
                                             "comment": "flat turquoise buttons, no rims"}),
-    "Green漂亮": (L, 120, 0.55, "glass", 6, {"comment": "pretty fresh green"}),
+    "Green漂亮": (L, 120, 0.55, "glass", 6, {"window_sat": 0.40,
+                                            "comment": "pretty fresh green"}),
     "Itunes": (L, 212, 0.10, "gradient", 4, {"comment": "calm light silver, the default"}),
     "Longhorn": (L, 195, 0.40, "glass", 3, {"comment": "aqua glass"}),
     "MAC": (L, 215, 0.08, "glass", 8, {"accent": 211, "accent_sat": 0.85,
@@ -95,7 +96,7 @@ DESIGNS = {
     "ouframe": (L, 40, 0.25, "gradient", 3, {"comment": "sand beige frame"}),
     "photo": (D, 0, 0.0, "flat", 2, {"window_l": 0.17, "comment": "neutral dark grey for photos"}),
     "photo2": (D, 30, 0.15, "gradient", 3, {"comment": "warm dark grey"}),
-    "Pink漂亮": (L, 335, 0.75, "glass", 6, {"comment": "pretty pink"}),
+    "Pink漂亮": (L, 335, 0.75, "glass", 6, {"window_sat": 0.55, "comment": "pretty pink"}),
     "QQ2008": (L, 205, 0.75, "gradient", 3, {"comment": "bright chat blue"}),
     "QQ2009": (L, 200, 0.60, "glass", 4, {"comment": "light chat blue glass"}),
     "QQ2009_宽底边": (L, 198, 0.60, "glass", 4, {"border_width": 3,
@@ -131,7 +132,7 @@ DESIGNS = {
     "Win8SHE": (L, 200, 0.75, "accent", 0, {"window_sat": 0.20, "comment": "flat tiles blue"}),
     "Xenes": (L, 280, 0.35, "gradient", 5, {"comment": "lavender"}),
     "xmp": (D, 200, 0.25, "gradient", 3, {"comment": "dark media cyan"}),
-    "彩虹": (L, 50, 0.80, "glass", 6, {"button_hue": 200, "accent": 330, "accent_sat": 0.75,
+    "彩虹": (L, 50, 0.80, "glass", 6, {"button_hue": 200, "window_sat": 0.75, "window_l": 0.90, "accent": 330, "accent_sat": 0.75,
                                        "comment": "rainbow: yellow, blue and rose"}),
     "纯黑": (D, 0, 0.0, "flat", 0, {"window_l": 0.02, "comment": "pure black"}),
     "纯净皮肤": (L, 0, 0.0, "flat", 2, {"window_l": 0.985, "comment": "pure clean white"}),
@@ -143,7 +144,7 @@ DESIGNS = {
     "黑色": (D, 0, 0.0, "glass", 3, {"comment": "black glass"}),
     "黑色皮肤": (D, 0, 0.0, "gradient", 5, {"window_l": 0.15, "comment": "black, rounded"}),
     "彗星小助手深蓝色": (D, 222, 0.55, "gradient", 3, {"comment": "deep navy blue"}),
-    "积木": (L, 45, 0.85, "accent", 2, {"button_hue": 5, "accent": 210, "accent_sat": 0.8,
+    "积木": (L, 48, 0.85, "accent", 2, {"button_hue": 5, "window_sat": 0.85, "window_l": 0.86, "accent": 210, "accent_sat": 0.8,
                                         "comment": "toy blocks: yellow, red, blue"}),
     "简洁黑红": (D, 0, 0.10, "flat", 1, {"accent": 355, "accent_sat": 0.85,
                                          "comment": "plain black and red"}),
@@ -186,7 +187,6 @@ DESIGNS = {
     "邮戳": (L, 35, 0.45, "outline", 1, {"accent": 8, "accent_sat": 0.7, "border_width": 2,
                                          "comment": "postmark: paper and red ink"}),
     "中国风": (L, 40, 0.45, "accent", 2, {"button_hue": 3, "accent": 3, "accent_sat": 0.8,
-                                          "font": "AR PL UKai CN",
                                           "comment": "rice paper and vermilion"}),
     "紫色浅粉": (L, 310, 0.45, "glass", 5, {"accent": 280, "accent_sat": 0.55,
                                             "comment": "purple and light pink"}),
@@ -228,6 +228,9 @@ def design(name):
     mode, h, s, style, radius, extra = DESIGNS[name]
     ah = extra.get("accent", h)
     asat = extra.get("accent_sat", max(s, 0.35))
+    if s < 0.05 and "accent" not in extra:
+        # A grey skin selects in a quiet steel blue rather than in a tint of red.
+        ah, asat = 212, 0.35
     bh = extra.get("button_hue", h)
     ws = extra.get("window_sat", s * 0.30 if mode == L else s * 0.25)
     d = {}

@@ -134,6 +134,9 @@ private slots:
         const QByteArray withFont = EncodeSkin(With(entries, "font-family", "WenQuanYi Micro Hei"));
         QVERIFY(ApplySkin(withFont));
         QVERIFY(qApp->styleSheet().contains("font-family: \"WenQuanYi Micro Hei\""));
+        // A family that is not installed leaves the windows their own fonts.
+        QVERIFY(ApplySkin(EncodeSkin(With(entries, "font-family", "No Such Family"))));
+        QVERIFY(!qApp->styleSheet().contains("font-family"));
     }
 };
 

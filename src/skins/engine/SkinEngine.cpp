@@ -35,6 +35,7 @@ SkinH_AttachRes(const unsigned char* bytes, int count, const char*, int, int, in
         return NotASkin;
     UsePaletteStyle(*app);
     QApplication::setPalette(tallow::skinengine::BuildPalette(design));
+    QApplication::setPalette(tallow::skinengine::BuildCheckBoxPalette(design), "QCheckBox");
     app->setStyleSheet(tallow::skinengine::BuildStyleSheet(design));
     return Attached;
 }

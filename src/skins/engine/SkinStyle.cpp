@@ -1,6 +1,7 @@
 #include "skins/engine/SkinStyle.h"
 
 #include <QColor>
+#include <QFontDatabase>
 
 namespace tallow::skinengine {
 
@@ -24,6 +25,12 @@ QString Name(const QColor& c) {
 QString Rim(int width, const QColor& colour) {
     return width == 0 ? QStringLiteral("none")
                       : QStringLiteral("%1px solid %2").arg(width).arg(Name(colour));
+}
+
+// A button without a rim keeps a thin edge of the window's colour, so that two buttons side
+// by side stay two.
+QString ButtonRim(int width, const QColor& border, const QColor& window) {
+    return width == 0 ? Rim(1, window) : Rim(width, border);
 }
 
 QString Gradient(const QColor& top, const QColor& bottom) {
@@ -66,6 +73,12 @@ QPalette BuildPalette(const skinfile::Design& d) {
     return p;
 }
 
+QPalette BuildCheckBoxPalette(const skinfile::Design& d) {
+    QPalette p = BuildPalette(d);
+    p.setColor(QPalette::Window, Mix(Colour(d.window), Colour(d.windowText), 0.75));
+    return p;
+}
+
 QString BuildStyleSheet(const skinfile::Design& d) {
     const QColor window = Colour(d.window), base = Colour(d.base), text = Colour(d.text);
     const QColor border = Colour(d.border), highlight = Colour(d.highlight);
@@ -76,9 +89,11 @@ QString BuildStyleSheet(const skinfile::Design& d) {
     const QString selection = QStringLiteral("selection-background-color: %1; selection-color: %2;")
                                   .arg(Name(highlight), Name(highlightText));
     QString s;
-    if (!d.fontFamily.empty())
-        s += QStringLiteral("QWidget { font-family: \"%1\"; }\n")
-                 .arg(QString::fromStdString(d.fontFamily));
+    // A family that is not installed would fall back to some other font and upset the
+    // layout: the windows keep their own fonts then.
+    const QString family = QString::fromStdString(d.fontFamily);
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+        s += QStringLiteral("QWidget { font-family: \"%1\"; }\n").arg(family);
     s += QStringLiteral("QGroupBox { border: %1; border-radius: %2px; margin-top: 9px; }\n")
              .arg(Rim(qMax(d.borderWidth, 1), border))
              .arg(d.radius);
@@ -88,7 +103,7 @@ QString BuildStyleSheet(const skinfile::Design& d) {
              .arg(Name(Colour(d.title)));
     s += QStringLiteral("QPushButton { color: %1; background: %2; border: %3; border-radius: %4px;"
                         " padding: 0px %5px; }\n")
-             .arg(Name(buttonText), Gradient(top, bottom), Rim(d.borderWidth, border))
+             .arg(Name(buttonText), Gradient(top, bottom), ButtonRim(d.borderWidth, border, window))
              .arg(d.radius)
              .arg(d.padding);
     s += QStringLiteral("QPushButton:hover { background: %1; }\n")
@@ -104,9 +119,6 @@ QString BuildStyleSheet(const skinfile::Design& d) {
              .arg(selection);
     s += QStringLiteral("QLineEdit:disabled { background: %1; color: %2; }\n")
              .arg(Name(window), Name(Mix(text, window, 0.45)));
-    s += QStringLiteral("QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position:"
-                        " top right; width: 18px; border-left: 1px solid %1; background: %2; }\n")
-             .arg(Name(border), Gradient(top, bottom));
     s += QStringLiteral("QComboBox QAbstractItemView { background: %1; color: %2; border: 1px "
                         "solid %3; %4 }\n")
              .arg(Name(base), Name(text), Name(border), selection);

@@ -8,6 +8,9 @@
 namespace tallow::skinengine {
 
 QPalette BuildPalette(const skinfile::Design& design);
+// Check boxes draw their rim from the window colour: on a dark skin it would vanish, so
+// theirs is a shade of the text colour.
+QPalette BuildCheckBoxPalette(const skinfile::Design& design);
 QString BuildStyleSheet(const skinfile::Design& design);
 
 } // namespace tallow::skinengine

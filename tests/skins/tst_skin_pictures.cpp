@@ -1,0 +1,71 @@
+// Renders the main window in several skins to PNG files under the build folder
+// (tests/skin-pictures/), so that anyone can look at them.
+#include "SkinFixture.h"
+
+#include "../ledger_edit/LedgerFixture.h"
+
+#include "skins/SkinCatalogue.h"
+#include "skins/SkinEngine.h"
+#include "skins/SkinFiles.h"
+#include "ui/MainWindow.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class SkinPicturesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void initTestCase() {
+        UseTestFont();
+        QDir().mkpath("skin-pictures");
+    }
+    void init() {
+        ClearLook();
+        env = std::make_unique<TestEnvironment>();
+        env->settings.setAccessCode(kSkinCode);
+        PutEngine(*env, BuiltEngine(), Place::RunDirectory);
+        env->seedLedger({Guest("张三", 600, "婚礼", "父亲帮", "必来", "2026年1月1日", "早到"),
+                         Guest("李四", 200, "生日", "朋友帮", "或许会来", "2026年1月2日", "代送"),
+                         Guest("王五", 0, "丧礼", "同学帮", "一定不来", "2026年1月3日"),
+                         Guest("赵六", 1000, "喜面", "生意帮", "一呼必应", "2026年1月4日")});
+    }
+    void cleanup() {
+        env.reset();
+        ReleaseSkinEngineModule();
+        ClearLook();
+    }
+
+    void mainWindowInSkin_data() {
+        QTest::addColumn<int>("row");
+        for (int row : {1, 4, 9, 10, 11, 21, 51, 52, 60, 83, 97})
+            QTest::addRow("%s", qPrintable(SkinCatalogue()[row])) << row;
+    }
+    void mainWindowInSkin() {
+        QFETCH(int, row);
+        MainWindow* w = StartWithSkins(*env);
+        UnlockWithCode(*w, kSkinCode);
+        ClickSkinRow(*w, row);
+        w->超级列表框记录->setCurrentIndex(w->超级列表框记录->model()->index(1, 0));
+        w->编辑框姓名->setText("李四");
+        QCoreApplication::processEvents();
+        const QImage picture = w->grab().toImage();
+        const QString file = QString("skin-pictures/skin-row-%1.png").arg(row, 2, 10, QChar('0'));
+        QVERIFY(picture.save(file));
+        // The window's ground is the skin's, in a corner free of controls.
+        const QColor ground =
+            LookOf(BuiltInSkinFile(SkinFileOfRow(row))).palette.color(QPalette::Window);
+        QCOMPARE(picture.pixelColor(picture.width() - 5, picture.height() - 5), ground);
+        qInfo("%s: %s", qPrintable(SkinCatalogue()[row]),
+              qPrintable(QDir().absoluteFilePath(file)));
+    }
+};
+
+QTEST_MAIN(SkinPicturesTest)
+#include "tst_skin_pictures.moc"
