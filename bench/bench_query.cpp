@@ -33,12 +33,12 @@ public:
 
 // Guest i: every field cycles with its own period, one amount in seven is 0 and about forty
 // amounts occur; names come from 20 surnames and 30 given names.
-QList<FieldValue> VariedGuest(int i) {
+QList<FieldValue> VariedGuest(int i, bool distinctAmounts = false) {
     static const QString surnames = QStringLiteral("张李王赵钱孙周吴郑冯陈褚卫蒋沈韩杨朱秦尤");
     static const QString given =
         QStringLiteral("三四五六七八九十一二明华强伟芳娜敏静丽军杰涛超勇艳娟霞平刚桂");
     const QString name = QString(surnames[i % surnames.size()]) + given[(i / 20) % given.size()];
-    const qint32 amount = i % 7 == 0 ? 0 : 100 + (i % 40) * 10;
+    const qint32 amount = distinctAmounts ? i : i % 7 == 0 ? 0 : 100 + (i % 40) * 10;
     return {MainWindow::OccasionChoices()[i % 5],
             name,
             amount,
@@ -52,7 +52,7 @@ QList<FieldValue> VariedGuest(int i) {
 
 // A program on a ledger of n varied records, its main window loaded as at start.
 struct QueryProgram {
-    explicit QueryProgram(int n) {
+    explicit QueryProgram(int n, bool distinctAmounts = false) {
         const QString path = dir.path() + "/" + kLedgerFileName;
         RecordDatabase seed;
         seed.create(path, GiftRecordFields());
@@ -60,7 +60,7 @@ struct QueryProgram {
         seed.setPassword(settings.databasePassword());
         seed.beginBatch();
         for (int i = 1; i <= n; ++i)
-            seed.add(VariedGuest(i));
+            seed.add(VariedGuest(i, distinctAmounts));
         seed.commitBatch();
         seed.close();
         services = {&database, &dialogs, &clock, &settings, dir.path(), dir.path() + "/system/"};
@@ -148,6 +148,11 @@ const Register filterNarrowed("RunFilter (婚礼, 父亲帮)", [](int n) {
 const Register amountItems("RebuildAmountItems (drop-down)", [](int n) {
     return Time(
         n, [](QueryProgram&) {}, RebuildAmountItems);
+});
+
+const Register amountItemsDistinct("RebuildAmountItems (every amount distinct)", [](int n) {
+    QueryProgram p(n, true);
+    return Result{"ms", MedianMs(kRuns, nullptr, [&] { RebuildAmountItems(p.w()); })};
 });
 
 const Register removeDuplicates("RemoveDuplicates (n distinct amounts)", [](int n) {
