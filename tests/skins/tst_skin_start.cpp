@@ -77,6 +77,20 @@ private slots:
         QCOMPARE(ReadAll(env->database)[0][gift::Skin], FieldValue(stored));
     }
 
+    void deletingTheFirstRecordTakesTheStoredSkinWithIt() {
+        env->seedLedger({Guest("张三", 100, "婚礼", "朋友帮", "必来", "2026年1月2日", "", OfRow(4)),
+                         Guest("李四", 200)});
+        MainWindow* first = StartWithSkins(*env);
+        QCOMPARE(CurrentLook(), LookOf(OfRow(4)));
+        ClickRow(first->超级列表框记录, 0);
+        QTest::mouseClick(first->按钮删除, Qt::LeftButton);
+        QCOMPARE(env->database.recordCount(), 1);
+        delete first;
+        MainWindow* again = env->loadMainWindow();
+        QCOMPARE(CurrentLook(), LookOf(DefaultSkin()));
+        QCOMPARE(again->标签反馈->text(), kAllRecords);
+    }
+
     void aFreshMainWindowAfterClearingStartsLocked() {
         env->seedLedger(
             {Guest("张三", 100, "婚礼", "朋友帮", "必来", "2026年1月2日", "", OfRow(97))});
