@@ -56,6 +56,7 @@ private slots:
     void resetsRaiseNoEvent();
     void amountQueryWithItsOwnBoxBlank();
     void amountTotalIsTheExactSum();
+    void likelihoodWithoutCurrentItemChangesNothing();
 };
 
 // The fixture's sets: 婚礼 1 2 4 5 6 10 11; 朋友帮 1 2 3 5 6 7 10; 必来 1 2 3 4 6 7 10 11;
@@ -239,6 +240,17 @@ void ComboQueriesTest::amountTotalIsTheExactSum() {
     Pick(w.组合框金额, "2147483647");
     QCOMPARE(Look(w).rows, (QStringList{"1 张三 2147483647", "2 王五 2147483647"}));
     QCOMPARE(Look(w).totals, QString("2/4294967294"));
+}
+
+void ComboQueriesTest::likelihoodWithoutCurrentItemChangesNothing() {
+    // A pick always names an item, so only a direct call reaches this path.
+    TestEnvironment env;
+    env.seedLedger(QueryLedger());
+    MainWindow& w = *env.loadMainWindow();
+    PickAll(w, {"关系:朋友帮", "金额:100"});
+    QCOMPARE(w.组合框热度查询->currentIndex(), -1);
+    CheckAfter(w, QueryLedger(), [&] { RunLikelihoodQuery(w); }, {"=", "=", {}, "="});
+    QCOMPARE(w.组合框金额->currentText(), QString("100"));
 }
 
 QTEST_MAIN(ComboQueriesTest)
