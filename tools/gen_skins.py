@@ -70,7 +70,8 @@ def file_of_row(r):
 # buttons with light text), outline (hollow buttons with a coloured rim).
 L, D = "light", "dark"
 DESIGNS = {
-    "Adamant": (L, 210, 0.18, "gradient", 3, {"comment": "steel grey-blue, hard and cool"}),
+    "Adamant": (L, 215, 0.28, "glass", 1, {"window_l": 0.86, "border_width": 2,
+                                           "comment": "steel grey-blue, hard and cool"}),
     "Areo": (L, 203, 0.65, "glass", 4, {"comment": "glassy sky blue"}),
     "Asus": (D, 200, 0.20, "gradient", 2, {"accent": 190, "accent_sat": 0.9,
                                             "comment": "dark graphite with a cyan accent"}),
