@@ -10,6 +10,7 @@
 #include "ui/MainWindow.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -64,6 +65,35 @@ private slots:
         QCOMPARE(picture.pixelColor(picture.width() - 5, picture.height() - 5), ground);
         qInfo("%s: %s", qPrintable(SkinCatalogue()[row]),
               qPrintable(QDir().absoluteFilePath(file)));
+    }
+
+    // Every built-in file on one sheet, to see the whole catalogue at a glance.
+    void allFilesOnOneSheet() {
+        MainWindow* w = StartWithSkins(*env);
+        const QSize thumb(362, 273);
+        const int columns = 8;
+        QImage sheet(thumb.width() * columns, thumb.height() * ((kBuiltInSkinCount + 7) / 8),
+                     QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        for (int n = 1; n <= kBuiltInSkinCount; ++n) {
+            QVERIFY(ApplySkin(BuiltInSkinFile(n)));
+            QCoreApplication::processEvents();
+            const QImage picture =
+                w->grab().toImage().scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QPoint at(((n - 1) % columns) * thumb.width(),
+                            ((n - 1) / columns) * thumb.height());
+            painter.drawImage(at, picture);
+            painter.setPen(Qt::white);
+            painter.fillRect(QRect(at + QPoint(0, thumb.height() - 22), QSize(thumb.width(), 22)),
+                             QColor(0, 0, 0, 160));
+            painter.drawText(QRect(at + QPoint(6, thumb.height() - 22), QSize(thumb.width(), 22)),
+                             Qt::AlignVCenter,
+                             QString("%1 %2").arg(n).arg(
+                                 QString::fromStdString(DesignOf(BuiltInSkinFile(n)).name)));
+        }
+        painter.end();
+        QVERIFY(sheet.save("skin-pictures/all-files.png"));
     }
 };
 
