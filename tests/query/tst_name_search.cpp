@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 using namespace tallow;
 using namespace tallow::test;
 
@@ -37,8 +40,8 @@ private slots:
     void initialsKey();
 };
 
-// Before typing, 丧礼 is picked (records 3 and 8, totals 2/100, view 丧礼): a search lists its
-// records whatever the boxes say, leaves them blank and keeps the view name.
+// Before typing, 丧礼, 朋友帮, 必来 and 100 are picked (record 3, totals 1/100, view 100): a
+// search lists its records whatever the boxes say, leaves them blank and keeps the view name.
 void NameSearchTest::search_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("list");
@@ -91,12 +94,16 @@ void NameSearchTest::search() {
     TestEnvironment env;
     env.seedLedger(NameLedger());
     MainWindow& w = *env.loadMainWindow();
-    Pick(w.组合框礼由查询, "丧礼");
-    QSignalSpy picked(w.组合框礼由查询, &QComboBox::activated);
+    PickAll(w, {"礼由:丧礼", "关系:朋友帮", "热度:必来", "金额:100"});
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* box : {"礼由", "关系", "热度", "金额"})
+        spies.push_back(std::make_unique<QSignalSpy>(QueryBox(w, box), &QComboBox::activated));
     CheckAfter(w, NameLedger(), [&] { TypeOver(w.编辑框姓名查询, typed); },
                {list, totals, {"", "", "", ""}, "="});
-    QCOMPARE(w.组合框礼由查询->currentIndex(), -1);
-    QCOMPARE(picked.count(), 0); // the reset raised nothing
+    for (const char* box : {"礼由", "关系", "热度", "金额"})
+        QCOMPARE(QueryBox(w, box)->currentIndex(), -1);
+    for (const auto& spy : spies)
+        QCOMPARE(spy->count(), 0); // the resets raised nothing
 }
 
 void NameSearchTest::emptyLedgerChangesNothing() {
