@@ -120,6 +120,10 @@ private slots:
             << "TALLOWDB" + RandomBytes(20000, 3) << kPassword << DatabaseError::BadFormat;
         QTest::newRow("plain ledger truncated")
             << goodPlain_.left(goodPlain_.size() / 2) << QString() << DatabaseError::BadFormat;
+        QByteArray readOnly = goodPlain_;
+        readOnly[18] = 3; // a format version this program does not write: would load read-only
+        QTest::newRow("plain ledger of another write version")
+            << readOnly << QString() << DatabaseError::BadFormat;
         QTest::newRow("plain ledger with a password")
             << goodPlain_ << kPassword << DatabaseError::WrongPassword;
         QTemporaryDir scratch;
@@ -162,6 +166,8 @@ private slots:
         QTest::newRow("a deletion mark of 2")
             << QByteArray("UPDATE records SET deleted = 2 WHERE id = 1");
         QTest::newRow("next id behind the records") << QByteArray("UPDATE meta SET next_id = 2");
+        QTest::newRow("next id at the end of the range")
+            << QByteArray("UPDATE meta SET next_id = 9223372036854775807");
         QTest::newRow("unknown type code")
             << QByteArray("UPDATE fields SET type_code = 4 WHERE position = 0");
         QTest::newRow("a field missing") << QByteArray("DELETE FROM fields WHERE position = 9");

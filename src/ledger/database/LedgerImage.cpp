@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kApplicationId = 0x544C4D31; // "TLM1"
 constexpr int kSchemaVersion = 1;
+// Far beyond any ledger, and far enough from the end of the 64-bit range that ids never wrap.
+constexpr sqlite3_int64 kMaxNextId = sqlite3_int64(1) << 53;
 
 const char* const kMetaSql =
     "CREATE TABLE meta(id INTEGER PRIMARY KEY CHECK(id = 1), next_id INTEGER NOT NULL)";
@@ -222,7 +224,10 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
                                                LedgerContent& content) {
     static const char kSqliteMagic[] = "SQLite format 3";
     std::unique_ptr<LedgerImage> image(new LedgerImage);
+    // Bytes 18 and 19 are the format's write and read versions: 1, as SQLite writes an image
+    // with a rollback journal. Anything else would load read-only, and every save would fail.
     const bool plausible = size >= 512 && std::memcmp(data, kSqliteMagic, 16) == 0 &&
+                           data[18] == 1 && data[19] == 1 &&
                            size <= std::size_t(std::numeric_limits<sqlite3_int64>::max());
     if (!plausible ||
         sqlite3_open_v2(":memory:", &image->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -234,7 +239,7 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
     if (sqlite3_deserialize(image->db_, "main", data, sqlite3_int64(size), sqlite3_int64(size),
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
             SQLITE_OK ||
-        !image->configure())
+        !image->configure() || sqlite3_db_readonly(image->db_, "main") != 0)
         return nullptr;
     sqlite3_int64 appId = 0, version = 0;
     if (!QueryInt(image->db_, "PRAGMA application_id", appId) || appId != kApplicationId ||
@@ -246,7 +251,8 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
         types.push_back(f.typeCode);
     sqlite3_int64 nextId = 0;
     if (!SchemaIsOurs(image->db_, types) ||
-        !QueryInt(image->db_, "SELECT next_id FROM meta WHERE id = 1", nextId) || nextId < 1)
+        !QueryInt(image->db_, "SELECT next_id FROM meta WHERE id = 1", nextId) || nextId < 1 ||
+        nextId > kMaxNextId)
         return nullptr;
     content.nextId = std::uint64_t(nextId);
 
