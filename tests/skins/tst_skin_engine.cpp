@@ -4,6 +4,7 @@
 
 #include "skins/SkinEngine.h"
 #include "skins/SkinFiles.h"
+#include "ui/Controls.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -85,6 +86,24 @@ private slots:
         const QImage picture = box->grab().toImage();
         const QColor base = LookOf(BuiltInSkinFile(4)).palette.color(QPalette::Base);
         QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2), base);
+    }
+
+    void maskedBoxesOfLaterWindowsShowStars() {
+        QVERIFY(ApplySkin(BuiltInSkinFile(4)));
+        QWidget later;
+        auto* masked = new EditBox(&later);
+        masked->setMasked();
+        masked->setGeometry(0, 0, 120, 30);
+        auto* plain = new EditBox(&later);
+        plain->setGeometry(0, 40, 120, 30);
+        later.show();
+        QTest::keyClicks(masked, "1234");
+        QTest::keyClicks(plain, "****");
+        masked->setCursorPosition(0);
+        plain->setCursorPosition(0);
+        later.setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(masked->grab().toImage(), plain->grab().toImage());
     }
 
     void aLaterAttachReplacesTheSkin() {

@@ -8,6 +8,7 @@
 #include "skins/SkinEngine.h"
 #include "skins/SkinFiles.h"
 #include "ui/MainWindow.h"
+#include "ui/PasswordWindow.h"
 
 #include <QDir>
 #include <QPainter>
@@ -65,6 +66,24 @@ private slots:
         QCOMPARE(picture.pixelColor(picture.width() - 5, picture.height() - 5), ground);
         qInfo("%s: %s", qPrintable(SkinCatalogue()[row]),
               qPrintable(QDir().absoluteFilePath(file)));
+    }
+
+    // A window opened after the skin was attached wears it too.
+    void passwordWindowInBlack() {
+        MainWindow* w = StartWithSkins(*env);
+        QVERIFY(ApplySkin(BuiltInSkinFile(SkinFileOfRow(4))));
+        env->dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(w->按钮清零, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PasswordWindow* password = env->passwordWindow();
+        QVERIFY(password);
+        QTest::keyClicks(password->编辑框密码, "1234");
+        QCoreApplication::processEvents();
+        const QImage picture = password->grab().toImage();
+        QVERIFY(picture.save("skin-pictures/password-window-row-04.png"));
+        const QColor ground =
+            LookOf(BuiltInSkinFile(SkinFileOfRow(4))).palette.color(QPalette::Window);
+        QCOMPARE(picture.pixelColor(2, picture.height() - 3), ground);
     }
 
     // Every built-in file on one sheet, to see the whole catalogue at a glance.
