@@ -1,6 +1,7 @@
 #include "LedgerFixture.h"
 
 #include "ledger/GiftRecord.h"
+#include "ledger/RecordList.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordListModel.h"
 
@@ -83,6 +84,18 @@ void KeyToRow(RecordListView* view, int row) {
     QCOMPARE(view->currentRow(), row);
 }
 
+void NarrowList(TestEnvironment& env, MainWindow& w, std::initializer_list<int> numbers) {
+    RecordListModel& rows = w.超级列表框记录->rows();
+    RecordListModel::Refill refill(rows);
+    rows.deleteAllRows();
+    qint64 total = 0;
+    for (int n : numbers) {
+        env.database.goTo(n);
+        AppendRecordRow(w, total);
+    }
+    WriteTotals(w, total);
+}
+
 QStringList RowCells(const MainWindow& w, int row) {
     QStringList cells;
     for (int c = 0; c < 10; ++c)
@@ -90,51 +103,13 @@ QStringList RowCells(const MainWindow& w, int row) {
     return cells;
 }
 
-Records ReadAll(RecordDatabase& db) {
-    Records all;
-    db.select(kLedgerAlias);
-    for (int i = 1; i <= db.recordCount(); ++i) {
-        db.goTo(i);
-        QList<FieldValue> r;
-        for (int f = 0; f < gift::Skin; ++f) {
-            if (f == gift::Amount)
-                r << db.readInt(f);
-            else
-                r << db.readText(f);
-        }
-        r << db.readBytes(GiftFieldName(gift::Skin));
-        all << r;
-    }
-    return all;
-}
-
 Records ReadLedgerFile(TestEnvironment& env) {
     env.database.select(kLedgerAlias);
     env.database.close();
-    RecordDatabase fresh;
-    fresh.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
-    if (!fresh.open(env.ledgerPath(), kLedgerAlias, env.settings.databasePassword()))
+    Records all;
+    if (!ReadFile(env.ledgerPath(), env.settings.databasePassword(), all))
         return {{QStringLiteral("the ledger file did not open")}};
-    Records all = ReadAll(fresh);
-    fresh.close();
     return all;
-}
-
-QString Describe(const Records& records) {
-    QStringList lines;
-    for (const auto& r : records) {
-        QStringList cells;
-        for (const FieldValue& v : r) {
-            if (const auto* s = std::get_if<QString>(&v))
-                cells << '"' + *s + '"';
-            else if (const auto* i = std::get_if<qint32>(&v))
-                cells << QString::number(*i);
-            else
-                cells << QString("<%1 bytes>").arg(std::get<QByteArray>(v).size());
-        }
-        lines << cells.join(", ");
-    }
-    return "[" + lines.join(" | ") + "]";
 }
 
 } // namespace tallow::test

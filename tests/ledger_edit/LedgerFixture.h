@@ -1,11 +1,14 @@
 #pragma once
 // Small helpers for driving the record form and reading the ledger back.
+#include "DatabaseFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
 
 namespace tallow {
 class ComboBox;
@@ -14,8 +17,6 @@ class RecordListView;
 } // namespace tallow
 
 namespace tallow::test {
-
-using Records = QList<QList<FieldValue>>;
 
 // One seeded record, values in field order (the skin included).
 QList<FieldValue> Guest(const QString& name, qint32 amount, const QString& occasion = "婚礼",
@@ -57,12 +58,11 @@ QStringList FormTexts(const MainWindow& window);
 // Makes a row current the way a user does.
 void ClickRow(RecordListView* view, int row);
 void KeyToRow(RecordListView* view, int row);
+// Lists only these records (numbered from 1), as a query or filter does.
+void NarrowList(TestEnvironment& env, MainWindow& window, std::initializer_list<int> numbers);
 QStringList RowCells(const MainWindow& window, int row);
 
-// Every record of the program's open ledger, fields 1 to 10.
-Records ReadAll(RecordDatabase& db);
 // Closes the program's ledger and reads the file afresh from disk. Call it last in a test.
 Records ReadLedgerFile(TestEnvironment& env);
-QString Describe(const Records& records);
 
 } // namespace tallow::test

@@ -2,7 +2,6 @@
 #include "LedgerFixture.h"
 
 #include "ledger/GiftRecord.h"
-#include "ledger/RecordList.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordListModel.h"
 
@@ -146,15 +145,7 @@ void RecordEditingTest::addAfterANarrowedListShowsEveryRecord() {
     TestEnvironment env;
     env.seedLedger({Guest("张三", 100), Guest("李四", 200, "生日")});
     MainWindow& w = *env.loadMainWindow();
-    // Narrow the list to the second record, as a query does.
-    {
-        RecordListModel::Refill refill(w.超级列表框记录->rows());
-        w.超级列表框记录->rows().deleteAllRows();
-        env.database.goTo(2);
-        qint64 total = 0;
-        AppendRecordRow(w, total);
-        WriteTotals(w, total);
-    }
+    NarrowList(env, w, {2}); // as a query that matches the second record
     FillForm(w, Form());
     QTest::mouseClick(w.按钮增加, Qt::LeftButton);
     QCOMPARE(w.超级列表框记录->rows().count(), 3);
@@ -311,14 +302,7 @@ void RecordEditingTest::sameNameRowsActOnTheirOwnRecord() {
     const int record = row == 0 ? 0 : 2; // the record behind the row
     int listRow = row == 0 ? 0 : 2;
     if (narrowed) {
-        // Only the two 张伟, as a name search lists them.
-        RecordListModel::Refill refill(w.超级列表框记录->rows());
-        w.超级列表框记录->rows().deleteAllRows();
-        qint64 total = 0;
-        for (int n : {1, 3}) {
-            env.database.goTo(n);
-            AppendRecordRow(w, total);
-        }
+        NarrowList(env, w, {1, 3}); // the two 张伟, as a name search lists them
         listRow = row;
     }
     ClickRow(w.超级列表框记录, listRow);

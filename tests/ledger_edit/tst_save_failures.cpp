@@ -1,7 +1,6 @@
 // A save that fails on disk: the handler stops and nothing typed or stored is lost.
 #include "LedgerFixture.h"
 
-#include "ledger/database/FileOperations.h"
 #include "ui/MainWindow.h"
 #include "ui/PasswordWindow.h"
 #include "ui/RecordListModel.h"
@@ -12,12 +11,6 @@ using namespace tallow;
 using namespace tallow::test;
 
 namespace {
-
-// Every write of a save fails, as on a full disk.
-class FullDisk : public FileOperations {
-public:
-    bool writeAll(int, const unsigned char*, std::size_t) override { return false; }
-};
 
 Records Seeded() {
     return {Guest("张三", 100), Guest("李四", 200)};
@@ -39,7 +32,8 @@ void SaveFailuresTest::addKeepsTheForm() {
     TestEnvironment env;
     env.seedLedger(Seeded());
     MainWindow& w = *env.loadMainWindow();
-    FullDisk disk;
+    FailingFileOperations disk; // the save's first file operation fails
+    disk.failAt = 1;
     env.database.setFileOperations(&disk);
     FillForm(w, Form());
     const QStringList typed = FormTexts(w);
@@ -60,7 +54,8 @@ void SaveFailuresTest::modifyKeepsTheFormAndSkipsTheFilter() {
     ClickRow(w.超级列表框记录, 1);
     TypeInto(w.编辑框金额, "999");
     const QStringList typed = FormTexts(w);
-    FullDisk disk;
+    FailingFileOperations disk; // the save's first file operation fails
+    disk.failAt = 1;
     env.database.setFileOperations(&disk);
     QTest::mouseClick(w.按钮修改, Qt::LeftButton);
     QCOMPARE(FormTexts(w), typed);
@@ -76,7 +71,8 @@ void SaveFailuresTest::deleteKeepsTheRecord() {
     env.seedLedger(Seeded());
     MainWindow& w = *env.loadMainWindow();
     ClickRow(w.超级列表框记录, 0);
-    FullDisk disk;
+    FailingFileOperations disk; // the save's first file operation fails
+    disk.failAt = 1;
     env.database.setFileOperations(&disk);
     QTest::mouseClick(w.按钮删除, Qt::LeftButton);
     // The refill shows the ledger as it is: both records still there.
@@ -99,7 +95,8 @@ void SaveFailuresTest::clearKeepsEveryAmount() {
     PasswordWindow* password = env.passwordWindow();
     QVERIFY(password);
     TypeText(password->编辑框密码, code);
-    FullDisk disk;
+    FailingFileOperations disk; // the save's first file operation fails
+    disk.failAt = 1;
     env.database.setFileOperations(&disk);
     QTest::mouseClick(password->按钮清零, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

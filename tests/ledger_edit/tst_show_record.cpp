@@ -57,21 +57,27 @@ void ShowRecordTest::sameNameRowsShowTheirOwnRecord_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("occasion");
+    QTest::addColumn<bool>("narrowed");
     QTest::newRow("first 张伟") << 0 << "2026年1月1日"
-                                << "婚礼";
+                                << "婚礼" << false;
     QTest::newRow("second 张伟") << 2 << "2026年2月2日"
-                                 << "丧礼";
+                                 << "丧礼" << false;
+    QTest::newRow("second 张伟, narrowed list") << 1 << "2026年2月2日"
+                                                << "丧礼" << true;
 }
 
 void ShowRecordTest::sameNameRowsShowTheirOwnRecord() {
     QFETCH(int, row);
     QFETCH(QString, date);
     QFETCH(QString, occasion);
+    QFETCH(bool, narrowed);
     TestEnvironment env;
     env.seedLedger({Guest("张伟", 100, "婚礼", "父亲帮", "必来", "2026年1月1日"),
                     Guest("王芳", 300),
                     Guest("张伟", 200, "丧礼", "母亲帮", "或许不来", "2026年2月2日")});
     MainWindow& w = *env.loadMainWindow();
+    if (narrowed)
+        NarrowList(env, w, {1, 3}); // the two 张伟, as a name search lists them
     ClickRow(w.超级列表框记录, row);
     QCOMPARE(w.编辑框日期->text(), date);
     QCOMPARE(w.组合框礼由->currentText(), occasion);
