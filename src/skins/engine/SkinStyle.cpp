@@ -122,6 +122,15 @@ QString BuildStyleSheet(const skinfile::Design& d) {
              .arg(selection);
     s += QStringLiteral("QLineEdit:disabled { background: %1; color: %2; }\n")
              .arg(Name(window), Name(Mix(text, window, 0.45)));
+    // A styled drop-down needs its own arrow: dark on a light field, light on a dark one.
+    const QString arrow =
+        base.lightnessF() > 0.5f ? QStringLiteral("arrow-dark") : QStringLiteral("arrow-light");
+    s += QStringLiteral("QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position:"
+                        " center right; width: 16px; border: none; border-left: 1px solid %1; }\n")
+             .arg(Name(border));
+    s += QStringLiteral("QComboBox::down-arrow { image: url(:/skinengine/%1.png); width: 9px; "
+                        "height: 5px; }\n")
+             .arg(arrow);
     s += QStringLiteral("QComboBox QAbstractItemView { background: %1; color: %2; border: 1px "
                         "solid %3; %4 }\n")
              .arg(Name(base), Name(text), Name(border), selection);
