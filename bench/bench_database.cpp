@@ -116,10 +116,11 @@ Register create("file: create N records (moderate key)", [](int n) {
 
 Register open("file: open with the password (key incl.)", [](int n) {
     const QString& path = SharedLedger(n);
-    return Result{"ms", MedianMs(kRuns, nullptr, [&] {
-                      RecordDatabase db;
-                      db.open(path, kLedgerAlias, kPassword);
-                  })};
+    std::unique_ptr<RecordDatabase> db;
+    // The previous run's ledger is let go untimed.
+    return Result{"ms", MedianMs(
+                            kRuns, [&] { db = std::make_unique<RecordDatabase>(); },
+                            [&] { db->open(path, kLedgerAlias, kPassword); })};
 });
 
 Register scan("file: full scan, every field", [](int n) {

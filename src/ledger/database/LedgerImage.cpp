@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kApplicationId = 0x544C4D31; // "TLM1"
 constexpr int kSchemaVersion = 1;
+// One connection per ledger, used by one thread: no locking on every call.
+constexpr int kNoMutex = SQLITE_OPEN_NOMUTEX;
 // Far beyond any ledger, and far enough from the end of the 64-bit range that ids never wrap.
 constexpr sqlite3_int64 kMaxNextId = sqlite3_int64(1) << 53;
 
@@ -184,7 +186,8 @@ std::unique_ptr<LedgerImage> LedgerImage::Create(const QList<FieldSpec>& fields)
     if (!FieldListValid(fields))
         return nullptr;
     std::unique_ptr<LedgerImage> image(new LedgerImage);
-    if (sqlite3_open_v2(":memory:", &image->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    if (sqlite3_open_v2(":memory:", &image->db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoMutex,
                         nullptr) != SQLITE_OK)
         return nullptr;
     // An empty, growable in-memory image, so that serialising it later needs no copy.
@@ -229,9 +232,9 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
     const bool plausible = size >= 512 && std::memcmp(data, kSqliteMagic, 16) == 0 &&
                            data[18] == 1 && data[19] == 1 &&
                            size <= std::size_t(std::numeric_limits<sqlite3_int64>::max());
-    if (!plausible ||
-        sqlite3_open_v2(":memory:", &image->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (!plausible || sqlite3_open_v2(":memory:", &image->db_,
+                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoMutex,
+                                      nullptr) != SQLITE_OK) {
         sqlite3_free(data);
         return nullptr;
     }
