@@ -60,12 +60,12 @@ void CopyOneFile(const QString& source, const QString& destination, bool failIfE
     const QByteArray temporary = WriteTemporary(target, bytes, 0755);
     if (temporary.isEmpty())
         return;
-    // link() refuses an existing name, so even a file that appeared meanwhile is kept.
     if (!failIfExists) {
         if (::rename(temporary.constData(), target.constData()) != 0)
             ::unlink(temporary.constData());
         return;
     }
+    // link() refuses an existing name, so even a file that appeared meanwhile is kept.
     ::link(temporary.constData(), target.constData());
     ::unlink(temporary.constData());
 }
