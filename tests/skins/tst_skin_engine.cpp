@@ -16,7 +16,6 @@
 using namespace tallow;
 using namespace tallow::test;
 
-Q_DECLARE_METATYPE(QByteArray)
 
 namespace {
 
