@@ -47,6 +47,8 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QWidget(parent), s
     编辑框切换皮肤->setEnabled(false);
     按钮皮肤 = Place(new Button("确定", 分组框皮肤), "按钮皮肤", 52, 52, 40, 20);
     列表框皮肤列表 = Place(new ListBox(分组框皮肤), "列表框皮肤列表", 2, 18, 140, 56);
+    // Long skin names are cut rather than scrolled: a scroll bar would eat one of the three rows.
+    列表框皮肤列表->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     列表框皮肤列表->hide();
     按钮隐藏 = Place(new Button("隐藏", 分组框皮肤), "按钮隐藏", 93, 52, 40, 20);
     按钮隐藏->hide();
