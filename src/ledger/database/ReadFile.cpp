@@ -21,6 +21,10 @@ unsigned char* FileBytes::release() {
     return p;
 }
 
+void FileBytes::reset() {
+    sqlite3_free(release());
+}
+
 ReadResult ReadWholeFile(const QByteArray& path, FileBytes& out) {
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)

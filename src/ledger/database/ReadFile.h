@@ -17,6 +17,7 @@ struct FileBytes {
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
     unsigned char* release();
+    void reset();
 };
 
 constexpr std::size_t kMaxLedgerFileSize = std::size_t(1) << 30;

@@ -151,6 +151,7 @@ std::unique_ptr<LedgerImage> RecordDatabase::Impl::load(Ledger& l, const QString
         fail(DatabaseError::WrongPassword);
         return nullptr;
     }
+    file.reset(); // the sealed form is not needed while the records load
     auto image = LedgerImage::Load(plain, plainSize, content);
     if (!image)
         fail(DatabaseError::BadFormat);
