@@ -16,6 +16,8 @@
 #include <functional>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -82,7 +84,7 @@ double ScanEveryField(RecordDatabase& db) {
     return double(sink);
 }
 
-// The process's peak resident memory in MB; resetting it makes the next reading start afresh.
+// The process's peak resident memory in MB.
 double PeakMb() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
@@ -90,11 +92,6 @@ double PeakMb() {
     const QRegularExpression hwm("VmHWM:\\s+(\\d+) kB");
     const auto m = hwm.match(QString::fromLatin1(status.readAll()));
     return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : -1;
-}
-void ResetPeak() {
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 // Our figures, kept for the ratio rows at the end.
@@ -161,30 +158,48 @@ Register removeOne("file: delete + purge one, durable", [](int n) {
                     }));
 });
 
+// The peak is measured in a fresh run of this program that does nothing but open the ledger,
+// scan it and add one record, so that what earlier cases left in memory does not count.
+const char* const kPeakChildVariable = "TALLOW_BENCH_PEAK_LEDGER";
+const bool peakChild = [] {
+    const QByteArray path = qgetenv(kPeakChildVariable);
+    if (path.isEmpty())
+        return false;
+    RecordDatabase db;
+    db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+    const bool opened = db.open(QString::fromLocal8Bit(path), kLedgerAlias, kPassword);
+    ScanEveryField(db);
+    const bool added = db.add(BenchRecord(db.recordCount() + 1));
+    std::printf("%.2f\n", opened && added ? PeakMb() : -1.0);
+    std::fflush(stdout);
+    std::_Exit(0);
+}();
+
+double PeakOfChild(const QString& ledger) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kPeakChildVariable, ledger);
+    child.setProcessEnvironment(env);
+    child.start("/proc/self/exe", {});
+    if (!child.waitForFinished(-1))
+        return -1;
+    bool ok = false;
+    const double mb = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? mb : -1;
+}
+
 Register peakOwn("file: peak memory, open+scan+add, cheap key", [](int n) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/Data.edb";
     WriteLedger(path, n, KeyDerivationCost::CheapForTests());
-    ResetPeak();
-    {
-        RecordDatabase db;
-        db.open(path, kLedgerAlias, kPassword);
-        ScanEveryField(db);
-        db.add(BenchRecord(n + 1));
-    }
-    return Result{"MB", PeakMb()};
+    return Result{"MB", PeakOfChild(path)};
 });
 
 Register peakAll("file: peak memory, the same, moderate key", [](int n) {
-    LedgerCopy* copy = nullptr;
-    SharedLedger(n);
-    ResetPeak();
-    copy = new LedgerCopy(n);
-    ScanEveryField(copy->db);
-    copy->db.add(BenchRecord(n + 1));
-    const double peak = PeakMb();
-    delete copy;
-    return Result{"MB", peak};
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Data.edb";
+    QFile::copy(SharedLedger(n), path);
+    return Result{"MB", PeakOfChild(path)};
 });
 
 // --- the sqlite3 command-line program on a plain SQLite file of the same records ---
