@@ -24,12 +24,18 @@ void Ledger::rollBack() {
     if (!undo.empty())
         current = currentBeforeChanges;
     undo.clear();
-    // The image follows the working copy; rebuild() retries at the next write if this fails.
-    image->rebuild(records, nextId);
+    resync();
+}
+
+void Ledger::resync() {
+    // Should this fail too, the next write tries again before it serialises anything.
+    imageStale = !image->rebuild(records, nextId);
 }
 
 ReplaceResult Ledger::write(FileOperations& ops) {
-    if (!image->commit() && !image->rebuild(records, nextId))
+    if (imageStale)
+        resync();
+    if (imageStale || !image->commit())
         return ReplaceResult::Failed;
     std::size_t size = 0;
     const unsigned char* plain = image->bytes(size);

@@ -26,12 +26,15 @@ struct Ledger {
 
     std::vector<std::function<void()>> undo; // unsaved changes, oldest first
     int currentBeforeChanges = -1;
+    bool imageStale = false; // the image could not be put back in step with the records
 
     bool hasUnsavedChanges() const { return !undo.empty(); }
     // Records a change made to the working copy and the image.
     void changed(std::function<void()> undoIt);
     // Takes back every unsaved change, in the working copy and the image.
     void rollBack();
+    // Rebuilds the image from the working copy.
+    void resync();
     // Serialises, seals when there is a key, and replaces the file.
     ReplaceResult write(FileOperations& ops);
     // write(); on failure runs restore (back to the state before the change) and, when the new

@@ -79,7 +79,7 @@ struct RecordDatabase::Impl {
     }
     // A change the image could not take: back in step with the unchanged working copy.
     bool imageFailed(Ledger& l) {
-        l.image->rebuild(l.records, l.nextId);
+        l.resync();
         return fail(DatabaseError::Io);
     }
     StoredRecord* rec() const {
