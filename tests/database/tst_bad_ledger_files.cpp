@@ -102,7 +102,7 @@ private slots:
             << good_ << kPassword + " " << DatabaseError::WrongPassword;
         QTest::newRow("no password for a sealed file")
             << good_ << QString() << DatabaseError::WrongPassword;
-        QTest::newRow("zero length") << QByteArray() << kPassword << DatabaseError::WrongPassword;
+        QTest::newRow("zero length") << QByteArray() << kPassword << DatabaseError::BadFormat;
         QTest::newRow("zero length, no password")
             << QByteArray() << QString() << DatabaseError::BadFormat;
         QTest::newRow("header only")
@@ -113,7 +113,7 @@ private slots:
             << good_.left(good_.size() - 1) << kPassword << DatabaseError::WrongPassword;
         QTest::newRow("one byte more") << good_ + 'x' << kPassword << DatabaseError::WrongPassword;
         QTest::newRow("random bytes")
-            << RandomBytes(20000, 1) << kPassword << DatabaseError::WrongPassword;
+            << RandomBytes(20000, 1) << kPassword << DatabaseError::BadFormat;
         QTest::newRow("random bytes, no password")
             << RandomBytes(20000, 2) << QString() << DatabaseError::BadFormat;
         QTest::newRow("random bytes behind our magic")

@@ -223,14 +223,17 @@ std::unique_ptr<LedgerImage> LedgerImage::Create(const QList<FieldSpec>& fields)
     return image;
 }
 
+bool LedgerImage::LooksLikeImage(const unsigned char* data, std::size_t size) {
+    static const char kSqliteMagic[] = "SQLite format 3"; // with its closing zero: 16 bytes
+    return size >= 512 && std::memcmp(data, kSqliteMagic, 16) == 0;
+}
+
 std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t size,
                                                LedgerContent& content) {
-    static const char kSqliteMagic[] = "SQLite format 3";
     std::unique_ptr<LedgerImage> image(new LedgerImage);
     // Bytes 18 and 19 are the format's write and read versions: 1, as SQLite writes an image
     // with a rollback journal. Anything else would load read-only, and every save would fail.
-    const bool plausible = size >= 512 && std::memcmp(data, kSqliteMagic, 16) == 0 &&
-                           data[18] == 1 && data[19] == 1 &&
+    const bool plausible = LooksLikeImage(data, size) && data[18] == 1 && data[19] == 1 &&
                            size <= std::size_t(std::numeric_limits<sqlite3_int64>::max());
     if (!plausible || sqlite3_open_v2(":memory:", &image->db_,
                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoMutex,

@@ -25,6 +25,8 @@ public:
     LedgerImage(const LedgerImage&) = delete;
     LedgerImage& operator=(const LedgerImage&) = delete;
 
+    // Begins as an SQLite image does (a first look, not a check).
+    static bool LooksLikeImage(const unsigned char* data, std::size_t size);
     // An empty ledger with this (valid) field list.
     static std::unique_ptr<LedgerImage> Create(const QList<FieldSpec>& fields);
     // Takes the buffer (from sqlite3_malloc64) in every case. Null unless the image is a

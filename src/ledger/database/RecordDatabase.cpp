@@ -120,6 +120,10 @@ std::unique_ptr<LedgerImage> RecordDatabase::Impl::load(Ledger& l, const QString
         return nullptr;
     }
     if (!LooksLikeEnvelope(file.data, file.size)) {
+        if (!LedgerImage::LooksLikeImage(file.data, file.size)) {
+            fail(DatabaseError::BadFormat);
+            return nullptr;
+        }
         // A file with no password yet; with a password given it is refused, so that nobody
         // can pass off an unprotected file as the protected ledger.
         if (!password.isEmpty()) {
