@@ -2,6 +2,7 @@
 // after every kill the ledger opens and holds every change the child reported durable.
 #include "CrashSteps.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -14,6 +15,8 @@ using namespace tallow::test;
 
 class CrashSafetyTest : public QObject {
     Q_OBJECT
+
+    static constexpr int kRounds = 150;
 
     // Starts the child at `step` and waits until it has reported its first durable change.
     static bool StartChild(QProcess& child, const QString& path, int step) {
@@ -28,11 +31,25 @@ private slots:
         Records model;
         int next = 1, roundsWithChanges = 0, roundsWithAStepInFlight = 0;
         QRandomGenerator random(20261221);
-        for (int round = 0; round < 60; ++round) {
+        // How long the child takes to its first durable change on this machine (on a ledger of
+        // its own), so that the kills fall before, during and after the open and among changes.
+        int firstChangeUs = 0;
+        {
+            LedgerFolder scratch;
+            QVERIFY(scratch.seed({}));
+            QElapsedTimer startup;
+            startup.start();
+            QProcess child;
+            QVERIFY(StartChild(child, scratch.path(), 1));
+            firstChangeUs = int(startup.nsecsElapsed() / 1000);
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished());
+        }
+        for (int round = 0; round < kRounds; ++round) {
             QProcess child;
             child.start(CRASH_CHILD, {folder.path(), QString::number(next)});
             QVERIFY(child.waitForStarted());
-            QThread::usleep(random.bounded(2000, 120000));
+            QThread::usleep(random.bounded(firstChangeUs / 4, firstChangeUs * 3));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit); // killed, not given up
@@ -57,9 +74,10 @@ private slots:
                                                      .arg(round)
                                                      .arg(Describe(onDisk), Describe(model))));
         }
-        QVERIFY(roundsWithChanges > 10);
-        qInfo("%d steps over 60 kills; %d rounds where the step in flight was on disk", next - 1,
-              roundsWithAStepInFlight);
+        QVERIFY(roundsWithChanges > kRounds / 4);
+        qInfo("%d steps over %d kills; %d rounds with reported changes; %d where the step in "
+              "flight was on disk",
+              next - 1, kRounds, roundsWithChanges, roundsWithAStepInFlight);
     }
 
     void anotherProgramIsLockedOutWhileTheChildHoldsTheLedger() {
