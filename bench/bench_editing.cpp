@@ -1,23 +1,17 @@
 // The record form's handlers and the whole clear, each with its refill and its durable save, on
 // a real ledger file.
 #include "Bench.h"
+#include "BenchProgram.h"
 
-#include "app/WindowLoader.h"
 #include "ledger/GiftRecord.h"
 #include "ledger/RecordHandlers.h"
 #include "ledger/RecordList.h"
-#include "ledger/database/RecordDatabase.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Settings.h"
 #include "ui/MainWindow.h"
 #include "ui/PasswordWindow.h"
 #include "ui/RecordListModel.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <optional>
 
 namespace tallow::bench {
@@ -26,49 +20,20 @@ namespace {
 
 constexpr int kRuns = 5;
 
-class AnswerOk : public Dialogs {
-public:
-    Answer askOkCancel(QWidget*, const QString&) override { return Answer::Ok; }
-    void inform(QWidget*, const QString&) override {}
-    QString askSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
 qint32 SeedAmount(int n) {
     return 100 + n % 50 * 10;
 }
 
-// A program on a ledger of n records, its main window loaded as at start.
-struct Program {
+// A program on a ledger of n records, its main window loaded as at start; every question is
+// answered OK.
+struct Program : BenchProgram {
     explicit Program(int n) {
-        const QString path = dir.path() + "/" + kLedgerFileName;
-        {
-            RecordDatabase seed;
-            seed.create(path, GiftRecordFields());
-            seed.open(path);
-            seed.setPassword(settings.databasePassword());
-            seed.beginBatch();
-            for (int i = 1; i <= n; ++i)
-                seed.add({QStringLiteral("婚礼"), QStringLiteral("客%1").arg(i), SeedAmount(i),
-                          QStringLiteral("朋友帮"), QStringLiteral("必来"),
-                          QStringLiteral("13800000000"), QStringLiteral("2026年12月21日"),
-                          QStringLiteral("李四"), QStringLiteral("备注")});
-            seed.commitBatch();
-            seed.close();
-        }
-        services.database = &database;
-        services.dialogs = &dialogs;
-        services.clock = &clock;
-        services.settings = &settings;
-        services.runDirectory = dir.path();
-        services.systemDirectory = dir.path() + "/system/";
-        loader = std::make_unique<WindowLoader>(services);
-        loader->loadMainWindow();
+        dialogs.setAnswer(Dialogs::Answer::Ok);
+        SeedLedger(
+            ledgerPath(), n,
+            [](int i) { return PlainGuest(i, SeedAmount(i), QStringLiteral("备注")); }, settings);
+        loadMainWindow();
     }
-    ~Program() {
-        delete loader->mainWindow();
-        delete loader->passwordWindow();
-    }
-    MainWindow& window() const { return *loader->mainWindow(); }
     void chooseRow(int row) const {
         RecordListView& list = *window().超级列表框记录;
         list.setCurrentIndex(list.model()->index(row, 0));
@@ -85,14 +50,6 @@ struct Program {
         w.编辑框电话->setText(QStringLiteral("13900000000"));
         w.编辑框备注->setText(QStringLiteral("随礼"));
     }
-
-    QTemporaryDir dir;
-    RecordDatabase database;
-    AnswerOk dialogs;
-    SystemClock clock;
-    Settings settings;
-    Services services;
-    std::unique_ptr<WindowLoader> loader;
 };
 
 // A figure of a handler that did not do its work would mislead: it reads -1 then.

@@ -1,17 +1,13 @@
 // The export of the record list: the table writer alone, and the whole press of "导出" with
 // its folder checks and messages, on a list of n shown rows.
 #include "Bench.h"
+#include "BenchProgram.h"
 
 #include "export/ExportListView.h"
 #include "export/RecordListSource.h"
 #include "export/WriteListViewTable.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Settings.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordListModel.h"
-
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -21,23 +17,13 @@ namespace {
 
 constexpr int kRuns = 5;
 
-class Silent : public Dialogs {
-public:
-    Answer askOkCancel(QWidget*, const QString&) override { return Answer::Ok; }
-    void inform(QWidget*, const QString& text) override { last = text; }
-    QString askSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString last;
-};
-
-// A main window whose list shows n rows, as after a refill; the export reads only the list.
+// A main window whose list shows n rows, as after a refill; the export reads only the list, so
+// no ledger is opened.
 struct ShownList {
     explicit ShownList(int n) {
-        services.dialogs = &dialogs;
-        services.clock = &clock;
-        services.settings = &settings;
-        services.runDirectory = dir.path();
-        services.desktopDirectory = dir.path() + "/desktop";
-        window = std::make_unique<MainWindow>(services);
+        program.dialogs.setAnswer(Dialogs::Answer::Ok);
+        program.services.desktopDirectory = program.services.runDirectory + "/desktop";
+        window = std::make_unique<MainWindow>(program.services);
         RecordListModel& rows = window->超级列表框记录->rows();
         RecordListModel::Refill refill(rows);
         rows.deleteAllRows();
@@ -58,17 +44,13 @@ struct ShownList {
         }
     }
 
-    QTemporaryDir dir;
-    Silent dialogs;
-    SystemClock clock;
-    Settings settings;
-    Services services;
+    BenchProgram program;
     std::unique_ptr<MainWindow> window;
 };
 
 const Register writer("export: write the record list table", [](int n) {
     ShownList list(n);
-    const QString path = list.dir.path() + "/table.xls";
+    const QString path = list.program.services.runDirectory + "/table.xls";
     const RecordListSource source(*list.window->超级列表框记录);
     bool ok = true;
     const double ms =
@@ -81,7 +63,7 @@ const Register press("export: 导出 pressed (folders, messages, file)", [](int 
     bool ok = true;
     const double ms = MedianMs(kRuns, nullptr, [&] {
         ExportRecordList(*list.window);
-        ok = ok && list.dialogs.last == QStringLiteral("导出成功！");
+        ok = ok && list.program.dialogs.lastMessage() == QStringLiteral("导出成功！");
     });
     return Result{ok ? "ms" : "failed", ms};
 });

@@ -1,35 +1,19 @@
 // The query row, the name search, the filters and the amount items on a ledger of varied
 // records: each handler as one user action.
 #include "Bench.h"
+#include "BenchProgram.h"
 
-#include "app/WindowLoader.h"
-#include "ledger/GiftRecord.h"
-#include "ledger/database/RecordDatabase.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Settings.h"
 #include "query/AmountItems.h"
 #include "query/ComboQueries.h"
 #include "query/Filters.h"
 #include "query/NameSearch.h"
 #include "ui/MainWindow.h"
 
-#include <QTemporaryDir>
-
-#include <memory>
-
 namespace tallow::bench {
 
 namespace {
 
 constexpr int kRuns = 7;
-
-class NoDialogs : public Dialogs {
-public:
-    Answer askOkCancel(QWidget*, const QString&) override { return Answer::Cancel; }
-    void inform(QWidget*, const QString&) override {}
-    QString askSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 // Guest i: every field cycles with its own period, one amount in seven is 0 and about forty
 // amounts occur; names come from 20 surnames and 30 given names.
@@ -51,38 +35,18 @@ QList<FieldValue> VariedGuest(int i, bool distinctAmounts = false) {
 }
 
 // A program on a ledger of n varied records, its main window loaded as at start.
-struct QueryProgram {
+struct QueryProgram : BenchProgram {
     explicit QueryProgram(int n, bool distinctAmounts = false) {
-        const QString path = dir.path() + "/" + kLedgerFileName;
-        RecordDatabase seed;
-        seed.create(path, GiftRecordFields());
-        seed.open(path);
-        seed.setPassword(settings.databasePassword());
-        seed.beginBatch();
-        for (int i = 1; i <= n; ++i)
-            seed.add(VariedGuest(i, distinctAmounts));
-        seed.commitBatch();
-        seed.close();
-        services = {&database, &dialogs, &clock, &settings, dir.path(), dir.path() + "/system/"};
-        loader = std::make_unique<WindowLoader>(services);
-        loader->loadMainWindow();
+        SeedLedger(
+            ledgerPath(), n, [=](int i) { return VariedGuest(i, distinctAmounts); }, settings);
+        loadMainWindow();
     }
-    ~QueryProgram() { delete loader->mainWindow(); }
-    MainWindow& w() const { return *loader->mainWindow(); }
     void boxes(int occasion, int relation, int likelihood) const {
-        w().组合框礼由查询->setCurrentIndex(occasion);
-        w().组合框关系查询->setCurrentIndex(relation);
-        w().组合框热度查询->setCurrentIndex(likelihood);
-        w().组合框金额->setCurrentIndex(-1);
+        window().组合框礼由查询->setCurrentIndex(occasion);
+        window().组合框关系查询->setCurrentIndex(relation);
+        window().组合框热度查询->setCurrentIndex(likelihood);
+        window().组合框金额->setCurrentIndex(-1);
     }
-
-    QTemporaryDir dir;
-    RecordDatabase database;
-    NoDialogs dialogs;
-    SystemClock clock;
-    Settings settings;
-    Services services;
-    std::unique_ptr<WindowLoader> loader;
 };
 
 // Times one handler after `setup` has put the boxes as the user left them.
@@ -90,7 +54,7 @@ Result Time(int n, const std::function<void(QueryProgram&)>& setup,
             const std::function<void(MainWindow&)>& handler) {
     QueryProgram p(n);
     return {"ms", MedianMs(
-                      kRuns, [&] { setup(p); }, [&] { handler(p.w()); })};
+                      kRuns, [&] { setup(p); }, [&] { handler(p.window()); })};
 }
 
 // Item 1 of each query box is its first choice ("婚礼", "父亲帮", "一呼必应").
@@ -114,20 +78,20 @@ const Register amount("RunAmountQuery (200 alone)", [](int n) {
         n,
         [](QueryProgram& p) {
             p.boxes(-1, -1, -1);
-            RebuildAmountItems(p.w());
-            p.w().组合框金额->setCurrentIndex(p.w().组合框金额->findText("200"));
+            RebuildAmountItems(p.window());
+            p.window().组合框金额->setCurrentIndex(p.window().组合框金额->findText("200"));
         },
         RunAmountQuery);
 });
 
 const Register nameSearch("RunNameSearch (one keystroke, \"zs\")", [](int n) {
     return Time(
-        n, [](QueryProgram& p) { p.w().编辑框姓名查询->setText("zs"); }, RunNameSearch);
+        n, [](QueryProgram& p) { p.window().编辑框姓名查询->setText("zs"); }, RunNameSearch);
 });
 
 const Register nameSearchFull("RunNameSearch (one keystroke, \"张三\")", [](int n) {
     return Time(
-        n, [](QueryProgram& p) { p.w().编辑框姓名查询->setText("张三"); }, RunNameSearch);
+        n, [](QueryProgram& p) { p.window().编辑框姓名查询->setText("张三"); }, RunNameSearch);
 });
 
 const Register filter("RunFilter (boxes blank: 6 in 7 listed)", [](int n) {
@@ -152,7 +116,7 @@ const Register amountItems("RebuildAmountItems (drop-down)", [](int n) {
 
 const Register amountItemsDistinct("RebuildAmountItems (every amount distinct)", [](int n) {
     QueryProgram p(n, true);
-    return Result{"ms", MedianMs(kRuns, nullptr, [&] { RebuildAmountItems(p.w()); })};
+    return Result{"ms", MedianMs(kRuns, nullptr, [&] { RebuildAmountItems(p.window()); })};
 });
 
 const Register removeDuplicates("RemoveDuplicates (n distinct amounts)", [](int n) {

@@ -1,13 +1,9 @@
 // Skins: attaching a skin to the shown main window with its records listed, and the start
 // that wears the stored skin of the first record.
 #include "Bench.h"
+#include "BenchProgram.h"
 
-#include "app/WindowLoader.h"
 #include "ledger/GiftRecord.h"
-#include "ledger/database/RecordDatabase.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Settings.h"
 #include "skins/SkinEngine.h"
 #include "skins/SkinFiles.h"
 #include "skins/SkinHandlers.h"
@@ -16,23 +12,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QWindow>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace tallow::bench {
 
 namespace {
-
-class NoDialogs : public Dialogs {
-public:
-    Answer askOkCancel(QWidget*, const QString&) override { return Answer::Cancel; }
-    void inform(QWidget*, const QString&) override {}
-    QString askSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 // The built engine lies in the run directory beside the benchmark's folder.
 QString BuiltEngine() {
@@ -41,60 +27,28 @@ QString BuiltEngine() {
 
 // A run directory with the engine and a ledger of n records, the first storing a skin;
 // written once per size with the program's own key cost.
-const QTemporaryDir& RunFolder(int n) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-    auto& dir = folders[n];
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
-        QFile::copy(BuiltEngine(), dir->path() + "/" + kSkinEngineFileName);
-        const QString path = dir->path() + "/" + kLedgerFileName;
-        const Settings settings;
-        RecordDatabase seed;
-        seed.create(path, GiftRecordFields());
-        seed.open(path);
-        seed.setPassword(settings.databasePassword());
-        seed.beginBatch();
-        for (int i = 1; i <= n; ++i)
-            seed.add({QStringLiteral("婚礼"), QStringLiteral("客%1").arg(i), qint32(100 + i % 50),
-                      QStringLiteral("朋友帮"), QStringLiteral("必来"),
-                      QStringLiteral("13800000000"), QStringLiteral("2026年12月21日"),
-                      QStringLiteral("李四"), QStringLiteral("备注%1").arg(i),
-                      i == 1 ? BuiltInSkinFile(5) : QByteArray()});
-        seed.commitBatch();
-        seed.close();
-    }
-    return *dir;
-}
+FolderPerSize runFolders([](const QString& folder, int n) {
+    QFile::copy(BuiltEngine(), folder + "/" + kSkinEngineFileName);
+    SeedLedger(
+        folder + "/" + kLedgerFileName, n,
+        [](int i) {
+            QList<FieldValue> guest =
+                PlainGuest(i, qint32(100 + i % 50), QStringLiteral("备注%1").arg(i));
+            guest.append(i == 1 ? BuiltInSkinFile(5) : QByteArray());
+            return guest;
+        },
+        Settings());
+});
 
 // What StartProgram builds, the engine located, on the run folder of n records.
-struct Program {
-    explicit Program(int n) {
-        services.database = database.get();
-        services.dialogs = &dialogs;
-        services.clock = &clock;
-        services.settings = &settings;
-        services.runDirectory = RunFolder(n).path();
-        services.systemDirectory = services.runDirectory + "/system/";
-        InitSkinEngineModule(services);
-        loader = std::make_unique<WindowLoader>(services);
-    }
+struct Program : BenchProgram {
+    explicit Program(int n) : BenchProgram(runFolders.path(n)) { InitSkinEngineModule(services); }
     ~Program() {
-        delete loader->mainWindow();
+        // The window goes before the engine that styles it.
+        if (loader)
+            delete loader->mainWindow();
         ReleaseSkinEngineModule();
     }
-    MainWindow* showMainWindow() {
-        MainWindow* window = loader->loadMainWindow();
-        while (!window->windowHandle() || !window->windowHandle()->isExposed())
-            QCoreApplication::processEvents();
-        window->repaint();
-        return window;
-    }
-    std::unique_ptr<RecordDatabase> database = std::make_unique<RecordDatabase>();
-    NoDialogs dialogs;
-    SystemClock clock;
-    Settings settings;
-    Services services;
-    std::unique_ptr<WindowLoader> loader;
 };
 
 void CheckListed(const MainWindow* window, int n, const char* what) {
@@ -133,7 +87,7 @@ Register restore("skins: RestoreStoredSkin on the shown main window", [](int n) 
 });
 
 Register start("skins: start with a stored skin to shown window", [](int n) {
-    RunFolder(n);
+    runFolders.path(n);
     std::unique_ptr<Program> program;
     bool worn = true;
     const double ms = MedianMs(
