@@ -53,6 +53,17 @@ void EditBox::setMasked() {
     setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
 
+bool EditBox::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    // A box made while an application style sheet is in effect reads its mask character
+    // before its own sheet counts and does not read it again when polished: read it now.
+    if (event->type() == QEvent::Polish && echoMode() == QLineEdit::Password) {
+        QEvent styleChange(QEvent::StyleChange);
+        QLineEdit::changeEvent(&styleChange);
+    }
+    return handled;
+}
+
 void EditBox::keyPressEvent(QKeyEvent* event) {
     emit keyPressed(event->key());
     QLineEdit::keyPressEvent(event);

@@ -30,6 +30,7 @@ signals:
     void keyPressed(int key);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 public:

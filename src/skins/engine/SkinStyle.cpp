@@ -112,9 +112,6 @@ QString BuildStyleSheet(const skinfile::Design& d) {
              .arg(Gradient(Mix(bottom, buttonText, 0.12), Mix(top, buttonText, 0.12)));
     s += QStringLiteral("QPushButton:disabled { color: %1; }\n")
              .arg(Name(Mix(buttonText, bottom, 0.45)));
-    // Masked boxes show "*": a box created while a sheet is in effect would otherwise fall
-    // back to the style's dot.
-    s += QStringLiteral("QLineEdit { lineedit-password-character: 42; }\n");
     s += QStringLiteral("QLineEdit, QComboBox { background: %1; color: %2; border: 1px solid %3;"
                         " border-radius: %4px; padding: 0px 3px; %5 }\n")
              .arg(Name(base), Name(text), Name(border))
