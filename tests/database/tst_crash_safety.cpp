@@ -45,7 +45,12 @@ private slots:
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
         }
-        for (int round = 0; round < kRounds; ++round) {
+        // A busy machine slows the child after the measurement: rounds that saw no change
+        // stretch the kill times, and the test goes on (up to a bound) until enough rounds
+        // have killed the child among its changes.
+        int round = 0;
+        for (; round < kRounds || (roundsWithChanges <= kRounds / 4 && round < 4 * kRounds);
+             ++round) {
             QProcess child;
             child.start(CRASH_CHILD, {folder.path(), QString::number(next)});
             QVERIFY(child.waitForStarted());
@@ -60,7 +65,10 @@ private slots:
                 QCOMPARE(line.toInt(), next);
                 ApplyStep(model, next++);
             }
-            roundsWithChanges += lines.size() > 1;
+            if (lines.size() > 1)
+                ++roundsWithChanges;
+            else
+                firstChangeUs += firstChangeUs / 10;
             Records onDisk;
             DatabaseError error = DatabaseError::None;
             QVERIFY2(ReadFile(folder.path(), kPassword, onDisk, &error),
@@ -77,7 +85,7 @@ private slots:
         QVERIFY(roundsWithChanges > kRounds / 4);
         qInfo("%d steps over %d kills; %d rounds with reported changes; %d where the step in "
               "flight was on disk",
-              next - 1, kRounds, roundsWithChanges, roundsWithAStepInFlight);
+              next - 1, round, roundsWithChanges, roundsWithAStepInFlight);
     }
 
     void anotherProgramIsLockedOutWhileTheChildHoldsTheLedger() {
