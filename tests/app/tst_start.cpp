@@ -1,5 +1,6 @@
 // The start: the ledger file created once, opened every time, faults passed over silently, one
 // copy at a time, and the message loop that ends with the last window.
+#include "support/Guests.h"
 #include "support/TestEnvironment.h"
 
 #include "app/PrepareMainWindow.h"
@@ -26,18 +27,6 @@ using namespace tallow;
 using namespace tallow::test;
 
 namespace {
-
-QList<FieldValue> Guest(const QString& name, qint32 amount) {
-    return {QString("婚礼"),
-            name,
-            amount,
-            QString("朋友帮"),
-            QString("必来"),
-            QString(""),
-            QString("2026年12月21日"),
-            QString("小王"),
-            QString("")};
-}
 
 QByteArray Bytes(const QString& path) {
     QFile f(path);

@@ -9,23 +9,6 @@
 
 namespace tallow::test {
 
-QList<FieldValue> Guest(const QString& name, qint32 amount, const QString& occasion,
-                        const QString& relation, const QString& likelihood, const QString& date,
-                        const QString& note, const QByteArray& skin) {
-    return {occasion,   name,
-            amount,     relation,
-            likelihood, QStringLiteral("13900000000"),
-            date,       QStringLiteral("王五"),
-            note,       skin};
-}
-
-QList<FieldValue> Record(const QString& occasion, const QString& name, qint32 amount,
-                         const QString& relation, const QString& likelihood, const QString& phone,
-                         const QString& date, const QString& recorder, const QString& note,
-                         const QByteArray& skin) {
-    return {occasion, name, amount, relation, likelihood, phone, date, recorder, note, skin};
-}
-
 void PickByKeyboard(ComboBox* box, const QString& text) {
     const int target = box->findText(text, Qt::MatchExactly);
     QVERIFY2(target >= 0, qPrintable("no item " + text));

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for driving the record form and reading the ledger back.
 #include "DatabaseFixture.h"
+#include "support/Guests.h"
 #include "support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -17,18 +18,6 @@ class RecordListView;
 } // namespace tallow
 
 namespace tallow::test {
-
-// One seeded record, values in field order (the skin included).
-QList<FieldValue> Guest(const QString& name, qint32 amount, const QString& occasion = "婚礼",
-                        const QString& relation = "朋友帮", const QString& likelihood = "必来",
-                        const QString& date = "2026年1月2日", const QString& note = QString(),
-                        const QByteArray& skin = QByteArray());
-
-// Every field spelled out, in field order.
-QList<FieldValue> Record(const QString& occasion, const QString& name, qint32 amount,
-                         const QString& relation, const QString& likelihood, const QString& phone,
-                         const QString& date, const QString& recorder, const QString& note,
-                         const QByteArray& skin = QByteArray());
 
 // What a user puts into the record form; an empty combo text leaves that box unpicked.
 struct Form {

@@ -157,4 +157,18 @@ void ClickSkinRow(MainWindow& window, int row) {
                       list->visualItemRect(item).center());
 }
 
+std::unique_ptr<TestEnvironment> SkinTestEnvironment() {
+    ClearLook();
+    auto env = std::make_unique<TestEnvironment>();
+    env->settings.setAccessCode(kSkinCode);
+    PutEngine(*env, BuiltEngine(), Place::RunDirectory);
+    return env;
+}
+
+void EndSkinTest(std::unique_ptr<TestEnvironment>& env) {
+    env.reset();
+    ReleaseSkinEngineModule();
+    ClearLook();
+}
+
 } // namespace tallow::test

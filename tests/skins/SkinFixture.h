@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <memory>
+
 namespace tallow::test {
 
 inline const QString kSkinCode = QStringLiteral("24681357");
@@ -24,6 +26,12 @@ enum class Place { RunDirectory, SystemDirectory, DataFolder };
 // Copies a file there under the name "SkinH_EL.dll"; answers the new path.
 QString PutEngine(const TestEnvironment& env, const QString& file, Place place);
 QString EnginePath(const TestEnvironment& env, Place place);
+
+// A program run as a skin test begins it: no skin in effect, the test's access code, and our
+// engine in the run directory.
+std::unique_ptr<TestEnvironment> SkinTestEnvironment();
+// Ends it: the program goes, the engine is let go and the look is back to no skin.
+void EndSkinTest(std::unique_ptr<TestEnvironment>& env);
 
 // What a start does for the skins: locate the library, then load the main window.
 MainWindow* StartWithSkins(TestEnvironment& env);

@@ -44,11 +44,7 @@ private slots:
         ClearLook();
         env = std::make_unique<TestEnvironment>();
     }
-    void cleanup() {
-        env.reset();
-        ReleaseSkinEngineModule();
-        ClearLook();
-    }
+    void cleanup() { EndSkinTest(env); }
 
     void systemDirectoryEndsWithOneSlash_data() {
         QTest::addColumn<QString>("given");

@@ -43,17 +43,8 @@ class SkinChoiceTest : public QObject {
 
 private slots:
     void initTestCase() { UseTestFont(); }
-    void init() {
-        ClearLook();
-        env = std::make_unique<TestEnvironment>();
-        env->settings.setAccessCode(kSkinCode);
-        PutEngine(*env, BuiltEngine(), Place::RunDirectory);
-    }
-    void cleanup() {
-        env.reset();
-        ReleaseSkinEngineModule();
-        ClearLook();
-    }
+    void init() { env = SkinTestEnvironment(); }
+    void cleanup() { EndSkinTest(env); }
 
     void aRowIsAppliedAndStored_data() {
         QTest::addColumn<int>("row");

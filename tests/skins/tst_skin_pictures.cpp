@@ -29,20 +29,13 @@ private slots:
         QDir().mkpath("skin-pictures");
     }
     void init() {
-        ClearLook();
-        env = std::make_unique<TestEnvironment>();
-        env->settings.setAccessCode(kSkinCode);
-        PutEngine(*env, BuiltEngine(), Place::RunDirectory);
+        env = SkinTestEnvironment();
         env->seedLedger({Guest("张三", 600, "婚礼", "父亲帮", "必来", "2026年1月1日", "早到"),
                          Guest("李四", 200, "生日", "朋友帮", "或许会来", "2026年1月2日", "代送"),
                          Guest("王五", 0, "丧礼", "同学帮", "一定不来", "2026年1月3日"),
                          Guest("赵六", 1000, "喜面", "生意帮", "一呼必应", "2026年1月4日")});
     }
-    void cleanup() {
-        env.reset();
-        ReleaseSkinEngineModule();
-        ClearLook();
-    }
+    void cleanup() { EndSkinTest(env); }
 
     void mainWindowInSkin_data() {
         QTest::addColumn<int>("row");

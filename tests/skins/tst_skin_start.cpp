@@ -31,17 +31,8 @@ class SkinStartTest : public QObject {
 
 private slots:
     void initTestCase() { UseTestFont(); }
-    void init() {
-        ClearLook();
-        env = std::make_unique<TestEnvironment>();
-        env->settings.setAccessCode(kSkinCode);
-        PutEngine(*env, BuiltEngine(), Place::RunDirectory);
-    }
-    void cleanup() {
-        env.reset();
-        ReleaseSkinEngineModule();
-        ClearLook();
-    }
+    void init() { env = SkinTestEnvironment(); }
+    void cleanup() { EndSkinTest(env); }
 
     void theStoredSkinIsApplied() {
         env->seedLedger({Guest("张三", 100, "婚礼", "朋友帮", "必来", "2026年1月2日", "", OfRow(4)),

@@ -1,4 +1,5 @@
 // The controls raise their events for the user's own actions only.
+#include "support/Guests.h"
 #include "support/TestEnvironment.h"
 
 #include "ledger/RecordList.h"
@@ -14,18 +15,6 @@ using namespace tallow;
 using namespace tallow::test;
 
 namespace {
-
-QList<FieldValue> Guest(const QString& name, qint32 amount) {
-    return {QString("婚礼"),
-            name,
-            amount,
-            QString("朋友帮"),
-            QString("必来"),
-            QString(""),
-            QString("2026年12月21日"),
-            QString("小王"),
-            QString("")};
-}
 
 QPoint RowCentre(RecordListView* list, int row) {
     return list->visualRect(list->model()->index(row, 2)).center();
