@@ -15,12 +15,10 @@ QFont CjkFont(const QStringList& asked, int pixelHeight) {
 }
 } // namespace
 
-QFont YaHei(int pixelHeight, bool bold, int weight) {
+QFont YaHei(int pixelHeight, bool bold) {
     QFont font =
         CjkFont({QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")}, pixelHeight);
     font.setBold(bold);
-    if (weight > 0)
-        font.setWeight(QFont::Weight(weight));
     return font;
 }
 

@@ -18,8 +18,8 @@ W* Place(W* widget, const char* name, int left, int top, int width, int height) 
 }
 
 // "微软雅黑" first, the installed CJK font when it is missing. Heights are character heights in
-// pixels; weight, when given, is on the 1..1000 scale (400 regular, 700 bold).
-QFont YaHei(int pixelHeight, bool bold, int weight = -1);
+// pixels; weight is on the 1..1000 scale (400 regular, 700 bold).
+QFont YaHei(int pixelHeight, bool bold);
 QFont YaHeiLight(int pixelHeight, int weight);
 QFont NewSongTi(int pixelHeight);
 
