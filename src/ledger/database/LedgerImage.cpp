@@ -182,19 +182,25 @@ bool LedgerImage::prepare(const QList<FieldSpec>& fields) {
                               nullptr) == SQLITE_OK;
 }
 
+bool LedgerImage::attach(unsigned char* data, std::size_t size) {
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoMutex,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_free(data);
+        return false;
+    }
+    // Growable, so that serialising it later needs no copy. On failure sqlite3_deserialize
+    // frees the buffer itself.
+    return sqlite3_deserialize(db_, "main", data, sqlite3_int64(size), sqlite3_int64(size),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) ==
+               SQLITE_OK &&
+           configure();
+}
+
 std::unique_ptr<LedgerImage> LedgerImage::Create(const QList<FieldSpec>& fields) {
     if (!FieldListValid(fields))
         return nullptr;
     std::unique_ptr<LedgerImage> image(new LedgerImage);
-    if (sqlite3_open_v2(":memory:", &image->db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoMutex,
-                        nullptr) != SQLITE_OK)
-        return nullptr;
-    // An empty, growable in-memory image, so that serialising it later needs no copy.
-    if (sqlite3_deserialize(image->db_, "main", nullptr, 0, 0,
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
-            SQLITE_OK ||
-        !image->configure())
+    if (!image->attach(nullptr, 0))
         return nullptr;
     std::vector<int> types;
     for (const FieldSpec& f : fields)
@@ -235,17 +241,11 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
     // with a rollback journal. Anything else would load read-only, and every save would fail.
     const bool plausible = LooksLikeImage(data, size) && data[18] == 1 && data[19] == 1 &&
                            size <= std::size_t(std::numeric_limits<sqlite3_int64>::max());
-    if (!plausible || sqlite3_open_v2(":memory:", &image->db_,
-                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoMutex,
-                                      nullptr) != SQLITE_OK) {
+    if (!plausible) {
         sqlite3_free(data);
         return nullptr;
     }
-    // On failure sqlite3_deserialize frees the buffer itself.
-    if (sqlite3_deserialize(image->db_, "main", data, sqlite3_int64(size), sqlite3_int64(size),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
-            SQLITE_OK ||
-        !image->configure() || sqlite3_db_readonly(image->db_, "main") != 0)
+    if (!image->attach(data, size) || sqlite3_db_readonly(image->db_, "main") != 0)
         return nullptr;
     sqlite3_int64 appId = 0, version = 0;
     if (!QueryInt(image->db_, "PRAGMA application_id", appId) || appId != kApplicationId ||

@@ -47,6 +47,9 @@ public:
 
 private:
     LedgerImage() = default;
+    // An in-memory connection on the image (null for an empty one); takes the buffer in every
+    // case.
+    bool attach(unsigned char* data, std::size_t size);
     bool configure();
     bool prepare(const QList<FieldSpec>& fields);
     bool begin();
