@@ -26,11 +26,8 @@ RecordListModel::Refill::~Refill() {
 }
 
 void RecordListModel::deleteAllRows() {
-    if (refillDepth_ == 0) {
-        Refill refill(*this);
-        deleteAllRows();
-        return;
-    }
+    // Inside a caller's Refill this one only nests; alone it is the one reset.
+    Refill refill(*this);
     rows_.clear();
     text_.clear();
 }
