@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generates the 93 built-in skin files from the design table below.
+"""Generates the 93 built-in skin files from the design table below, and the catalogue's
+skin names with the file behind each row.
 
 Each file is in our ".SHE" format (see src/skins/engine/SkinFormat.h): a 16-byte header
 (magic, version, entry count, payload length, CRC-32 of the payload) and key/value entries.
@@ -344,7 +345,15 @@ def source(all_files):
               "", "const FileBytes kFiles[] = {"]
     for i in range(1, len(all_files) + 1):
         lines.append("    {kFile%d, int(sizeof kFile%d)}," % (i, i))
-    lines += ["};", "", "} // namespace", "",
+    lines += ["};", "", "} // namespace", "", "const char* const kSkinRowNames[kSkinRowCount] = {"]
+    for name in NAMES:
+        assert '"' not in name and "\\" not in name
+        lines.append('    "%s",' % name)
+    lines += ["};", "", "const unsigned char kSkinRowFiles[kSkinRowCount] = {"]
+    rows = [str(file_of_row(r)) for r in range(1, 99)]
+    for o in range(0, len(rows), 16):
+        lines.append("    " + ", ".join(rows[o:o + 16]) + ",")
+    lines += ["};", "",
               "QByteArray BuiltInSkinFile(int number) {",
               "    if (number < 1 || number > kBuiltInSkinCount)",
               "        return {};",
