@@ -18,10 +18,8 @@ void RunAmountQuery(MainWindow& window) {
     RecordListModel::Refill refill(window.超级列表框记录->rows());
     // Emptied before any box is read: with its own box blank the list ends empty.
     window.超级列表框记录->rows().deleteAllRows();
-    if (AllQueryBoxesBlank(window)) {
-        EmptyRecordList(window);
-        return;
-    }
+    if (AllQueryBoxesBlank(window))
+        return; // the view keeps its name
     const QString amount = window.组合框金额->currentText();
     if (!amount.isEmpty()) {
         db.select(kLedgerAlias);
