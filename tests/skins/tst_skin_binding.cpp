@@ -251,10 +251,14 @@ private slots:
         QCOMPARE(ReadFile(destination), QByteArray("old"));
         CopyOneFile(source, destination, false);
         QCOMPARE(ReadFile(destination), QByteArray("new"));
+        // Readable by every user, like any installed library.
+        QVERIFY(QFileInfo(destination).permissions() & QFileDevice::ReadOther);
         CopyOneFile(env->runDirectory() + "/missing", env->runDirectory() + "/c", true);
         QVERIFY(!QFileInfo::exists(env->runDirectory() + "/c"));
-        // No half-written or temporary file is left behind.
-        QCOMPARE(QDir(env->runDirectory()).entryList(QDir::Files).filter(QRegularExpression("^b.")),
+        // No half-written or temporary file is left behind, hidden ones included.
+        QCOMPARE(QDir(env->runDirectory())
+                     .entryList(QDir::Files | QDir::Hidden)
+                     .filter(QRegularExpression("^\\.?b\\.")),
                  QStringList());
     }
 };
