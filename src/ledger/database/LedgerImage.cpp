@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -32,11 +33,22 @@ const char* ColumnType(int typeCode) {
     }
 }
 
-// Built from the field count and type codes only; names are data in the fields table.
+std::vector<int> TypeCodes(const QList<FieldSpec>& fields) {
+    std::vector<int> types;
+    for (const FieldSpec& f : fields)
+        types.push_back(f.typeCode);
+    return types;
+}
+
+// The records column of a field, numbered from 1: names are data in the fields table, never SQL.
+QByteArray ColumnName(size_t position) {
+    return "f" + QByteArray::number(qulonglong(position));
+}
+
 QByteArray RecordsSql(const std::vector<int>& types) {
     QByteArray sql = "CREATE TABLE records(id INTEGER PRIMARY KEY, deleted INTEGER NOT NULL";
     for (size_t i = 0; i < types.size(); ++i)
-        sql += ", f" + QByteArray::number(qulonglong(i + 1)) + " " + ColumnType(types[i]);
+        sql += ", " + ColumnName(i + 1) + " " + ColumnType(types[i]);
     return sql + ")";
 }
 
@@ -163,12 +175,10 @@ bool LedgerImage::configure() {
 }
 
 bool LedgerImage::prepare(const QList<FieldSpec>& fields) {
-    types_.clear();
-    for (const FieldSpec& f : fields)
-        types_.push_back(f.typeCode);
+    types_ = TypeCodes(fields);
     QByteArray columns, marks, sets;
     for (size_t i = 1; i <= types_.size(); ++i) {
-        const QByteArray col = "f" + QByteArray::number(qulonglong(i));
+        const QByteArray col = ColumnName(i);
         columns += ", " + col;
         marks += ", ?";
         sets += ", " + col + " = ?";
@@ -202,14 +212,11 @@ std::unique_ptr<LedgerImage> LedgerImage::Create(const QList<FieldSpec>& fields)
     std::unique_ptr<LedgerImage> image(new LedgerImage);
     if (!image->attach(nullptr, 0))
         return nullptr;
-    std::vector<int> types;
-    for (const FieldSpec& f : fields)
-        types.push_back(f.typeCode);
     const QByteArray pragmas = "PRAGMA application_id = " + QByteArray::number(kApplicationId) +
                                "; PRAGMA user_version = " + QByteArray::number(kSchemaVersion);
     if (!Exec(image->db_, pragmas.constData()) || !Exec(image->db_, "BEGIN") ||
         !Exec(image->db_, kMetaSql) || !Exec(image->db_, kFieldsSql) ||
-        !Exec(image->db_, RecordsSql(types).constData()) ||
+        !Exec(image->db_, RecordsSql(TypeCodes(fields)).constData()) ||
         !Exec(image->db_, "INSERT INTO meta(id, next_id) VALUES(1, 1)"))
         return nullptr;
     Statement add(image->db_,
@@ -252,9 +259,7 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
         !QueryInt(image->db_, "PRAGMA user_version", version) || version != kSchemaVersion ||
         !QuickCheckPasses(image->db_) || !ReadFields(image->db_, content.fields))
         return nullptr;
-    std::vector<int> types;
-    for (const FieldSpec& f : content.fields)
-        types.push_back(f.typeCode);
+    const std::vector<int> types = TypeCodes(content.fields);
     sqlite3_int64 nextId = 0;
     if (!SchemaIsOurs(image->db_, types) ||
         !QueryInt(image->db_, "SELECT next_id FROM meta WHERE id = 1", nextId) || nextId < 1 ||
@@ -264,7 +269,7 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
 
     QByteArray select = "SELECT id, deleted";
     for (size_t i = 1; i <= types.size(); ++i)
-        select += ", f" + QByteArray::number(qulonglong(i));
+        select += ", " + ColumnName(i);
     Statement rows(image->db_, select + " FROM records ORDER BY id");
     sqlite3_int64 lastId = 0;
     while (rows.row()) {
@@ -324,12 +329,14 @@ bool LedgerImage::insertRow(const StoredRecord& record) {
     return bindValues(insert_, record, 3) && sqlite3_step(insert_) == SQLITE_DONE;
 }
 
-bool LedgerImage::insert(const StoredRecord& record, std::uint64_t nextId) {
-    if (!begin() || !insertRow(record))
-        return false;
+bool LedgerImage::storeNextId(std::uint64_t nextId) {
     sqlite3_reset(nextId_);
     sqlite3_bind_int64(nextId_, 1, sqlite3_int64(nextId));
     return sqlite3_step(nextId_) == SQLITE_DONE;
+}
+
+bool LedgerImage::insert(const StoredRecord& record, std::uint64_t nextId) {
+    return begin() && insertRow(record) && storeNextId(nextId);
 }
 
 bool LedgerImage::update(const StoredRecord& record) {
@@ -354,16 +361,13 @@ bool LedgerImage::commit() {
 bool LedgerImage::rebuild(const std::vector<StoredRecord>& records, std::uint64_t nextId) {
     if (!sqlite3_get_autocommit(db_))
         Exec(db_, "ROLLBACK");
-    if (!Exec(db_, "BEGIN") || !Exec(db_, "DELETE FROM records"))
+    if (!Exec(db_, "BEGIN"))
         return false;
-    for (const StoredRecord& r : records)
-        if (!insertRow(r)) {
-            Exec(db_, "ROLLBACK");
-            return false;
-        }
-    sqlite3_reset(nextId_);
-    sqlite3_bind_int64(nextId_, 1, sqlite3_int64(nextId));
-    if (sqlite3_step(nextId_) != SQLITE_DONE) {
+    const bool filled = Exec(db_, "DELETE FROM records") &&
+                        std::all_of(records.begin(), records.end(),
+                                    [this](const StoredRecord& r) { return insertRow(r); }) &&
+                        storeNextId(nextId);
+    if (!filled) {
         Exec(db_, "ROLLBACK");
         return false;
     }

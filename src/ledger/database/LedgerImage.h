@@ -55,6 +55,7 @@ private:
     bool begin();
     bool bindValues(sqlite3_stmt* st, const StoredRecord& record, int first);
     bool insertRow(const StoredRecord& record);
+    bool storeNextId(std::uint64_t nextId);
 
     sqlite3* db_ = nullptr;
     std::vector<int> types_;
