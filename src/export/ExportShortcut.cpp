@@ -23,7 +23,7 @@ bool MakeExportShortcut(const Services& services) {
     // exists() follows links, so a dangling one shows only as a link.
     if (standing.exists() || standing.isSymLink())
         return false;
-    if (QFileInfo(link).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
+    if (standing.absoluteFilePath() == QFileInfo(target).absoluteFilePath())
         return false;
     return QFile::link(target, link);
 }
