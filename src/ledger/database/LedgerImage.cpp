@@ -130,7 +130,7 @@ bool ReadFields(sqlite3* db, QList<FieldSpec>& fields) {
         if (maxLength < 0 || maxLength > std::numeric_limits<int>::max() || type < 0 || type > 255)
             return false;
         fields.append({QString::fromUtf8(s.text(1)), int(type), int(maxLength)});
-        if (fields.size() > 64)
+        if (fields.size() > kMaxFieldCount)
             return false;
     }
     return s.finished() && FieldListValid(fields);

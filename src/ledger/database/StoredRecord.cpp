@@ -29,8 +29,7 @@ bool ValueFits(const FieldValue& value, int typeCode) {
 }
 
 bool FieldListValid(const QList<FieldSpec>& fields) {
-    constexpr int kMaxFields = 64;
-    if (fields.isEmpty() || fields.size() > kMaxFields)
+    if (fields.isEmpty() || fields.size() > kMaxFieldCount)
         return false;
     QSet<QString> names;
     for (const FieldSpec& f : fields) {

@@ -14,6 +14,9 @@ struct StoredRecord {
     std::vector<FieldValue> values;
 };
 
+// More fields than any ledger needs; a file that claims more is not read further.
+constexpr int kMaxFieldCount = 64;
+
 FieldValue BlankValue(int typeCode);
 bool ValueFits(const FieldValue& value, int typeCode);
 bool FieldListValid(const QList<FieldSpec>& fields);
