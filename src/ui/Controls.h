@@ -21,6 +21,8 @@ public:
     explicit EditBox(QWidget* parent = nullptr);
     void setByteLimit(int bytes);
     int byteLimit() const { return byteLimit_; }
+    // What an edit may reach: the longer of the limit and the text the box holds.
+    int allowedBytes() const { return allowedBytes_; }
     // Masked entry: every character shows as "*".
     void setMasked();
     // Hides QLineEdit::setText so that a program text longer than the limit is kept.
@@ -33,12 +35,9 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-public:
-    int allowedBytes() const { return allowedBytes_; }
-
 private:
     int byteLimit_ = 0;
-    int allowedBytes_ = 0; // the longer of the limit and the text the program set
+    int allowedBytes_ = 0;
 };
 
 // Combo box with a drop-down list; "list item selected" is QComboBox::activated.
