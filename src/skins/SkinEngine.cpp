@@ -1,6 +1,5 @@
 #include "skins/SkinEngine.h"
 
-#include "platform/Text.h"
 #include "ui/Services.h"
 
 #include <QFile>
@@ -81,14 +80,13 @@ bool BindSkinRoutine(const QString& routineName, SkinRoutineBinding& binding) {
     return true;
 }
 
-bool ApplySkin(const QByteArray& skin, const QString& text, int first, int second, int third) {
+bool ApplySkin(const QByteArray& skin) {
     SkinRoutineBinding binding;
     if (!BindSkinRoutine(QStringLiteral("SkinH_AttachRes"), binding))
         return false;
-    const QByteArray textBytes = ToGb18030(text);
-    const int result = binding.routine()(
-        skin.isEmpty() ? nullptr : reinterpret_cast<const unsigned char*>(skin.constData()),
-        int(skin.size()), text.isEmpty() ? nullptr : textBytes.constData(), first, second, third);
+    const auto* bytes =
+        skin.isEmpty() ? nullptr : reinterpret_cast<const unsigned char*>(skin.constData());
+    const int result = binding.routine()(bytes, int(skin.size()), nullptr, 0, 0, 0);
     return result == 0;
 }
 

@@ -46,8 +46,8 @@ private:
 // there, it is not a loadable library, or it has no such routine.
 bool BindSkinRoutine(const QString& routineName, SkinRoutineBinding& binding);
 
-// Hands the whole skin file to the engine; true exactly when the engine attached it.
-bool ApplySkin(const QByteArray& skin, const QString& text = QString(), int first = 0,
-               int second = 0, int third = 0);
+// Hands the whole skin file to the engine, with a null text and three zeros; true exactly
+// when the engine attached it.
+bool ApplySkin(const QByteArray& skin);
 
 } // namespace tallow
