@@ -4,6 +4,9 @@
 
 #include <cerrno>
 
+#include <dirent.h>
+#include <unistd.h>
+
 namespace tallow {
 
 namespace {
@@ -14,7 +17,6 @@ QByteArray FolderOf(const QByteArray& path) {
 QByteArray NameOf(const QByteArray& path) {
     return path.mid(path.lastIndexOf('/') + 1);
 }
-} // namespace
 
 QByteArray TemporaryTemplate(const QByteArray& path) {
     return FolderOf(path) + "/." + NameOf(path) + ".XXXXXX.tmp";
@@ -25,6 +27,7 @@ bool IsTemporaryOf(const QByteArray& path, const QByteArray& candidateName) {
     return candidateName.size() == prefix.size() + 10 && candidateName.startsWith(prefix) &&
            candidateName.endsWith(".tmp");
 }
+} // namespace
 
 ReplaceResult ReplaceFile(FileOperations& ops, const QByteArray& path, const unsigned char* data,
                           std::size_t size, bool replace) {
@@ -48,6 +51,19 @@ ReplaceResult ReplaceFile(FileOperations& ops, const QByteArray& path, const uns
     if (!ops.flushFolder(FolderOf(path)))
         return ReplaceResult::NotFlushed;
     return ReplaceResult::Done;
+}
+
+void RemoveTemporaries(const QByteArray& path) {
+    const QByteArray folder = FolderOf(path);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (IsTemporaryOf(path, name))
+            ::unlink((folder + "/" + name).constData());
+    }
+    ::closedir(dir);
 }
 
 } // namespace tallow

@@ -16,11 +16,10 @@ enum class ReplaceResult {
     AlreadyExists, // (no replace) something stands at the path
 };
 
-// The temporary files of `path` are named "." + file name + ".XXXXXX.tmp".
-QByteArray TemporaryTemplate(const QByteArray& path);
-bool IsTemporaryOf(const QByteArray& path, const QByteArray& candidateName);
-
+// The temporary file is named "." + file name + ".XXXXXX.tmp", beside the file.
 ReplaceResult ReplaceFile(FileOperations& ops, const QByteArray& path, const unsigned char* data,
                           std::size_t size, bool replace);
+// Removes the temporary files that an interrupted replacement left beside the file.
+void RemoveTemporaries(const QByteArray& path);
 
 } // namespace tallow

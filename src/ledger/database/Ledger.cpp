@@ -7,9 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <dirent.h>
-#include <unistd.h>
-
 namespace tallow {
 
 void Ledger::changed(std::function<void()> undoIt) {
@@ -73,20 +70,6 @@ QByteArray LedgerPath(const QString& path) {
     const QString folder = QDir(file.absolutePath()).canonicalPath();
     const QString full = (folder.isEmpty() ? file.absolutePath() : folder) + "/" + file.fileName();
     return QFile::encodeName(full);
-}
-
-void RemoveTemporaries(const QByteArray& ledgerPath) {
-    const qsizetype slash = ledgerPath.lastIndexOf('/');
-    const QByteArray folder = ledgerPath.left(slash + 1);
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (IsTemporaryOf(ledgerPath, name))
-            ::unlink((folder + name).constData());
-    }
-    ::closedir(dir);
 }
 
 } // namespace tallow

@@ -46,7 +46,5 @@ struct Ledger {
 
 // The ledger path as this program keeps it: absolute, with its folder's links resolved.
 QByteArray LedgerPath(const QString& path);
-// Removes the temporary files that an interrupted save left beside the ledger.
-void RemoveTemporaries(const QByteArray& ledgerPath);
 
 } // namespace tallow
