@@ -23,20 +23,20 @@ KeyDerivationCost KeyDerivationCost::CheapForTests() {
 
 namespace {
 
-bool ValuesFit(const QList<FieldSpec>& fields, const QList<FieldValue>& values) {
-    if (values.size() > fields.size())
-        return false;
-    for (int i = 0; i < values.size(); ++i)
-        if (!ValueFits(values[i], fields[i].typeCode))
-            return false;
-    return true;
+bool Fits(const FieldValue& value, int typeCode) {
+    return ValueFits(value, typeCode);
+}
+// A value not given leaves its field as it is, so it always fits.
+bool Fits(const std::optional<FieldValue>& value, int typeCode) {
+    return !value || ValueFits(*value, typeCode);
 }
 
-bool ValuesFit(const QList<FieldSpec>& fields, const QList<std::optional<FieldValue>>& values) {
+template <typename Value>
+bool ValuesFit(const QList<FieldSpec>& fields, const QList<Value>& values) {
     if (values.size() > fields.size())
         return false;
     for (int i = 0; i < values.size(); ++i)
-        if (values[i] && !ValueFits(*values[i], fields[i].typeCode))
+        if (!Fits(values[i], fields[i].typeCode))
             return false;
     return true;
 }
