@@ -37,33 +37,18 @@ NAMES = [
 assert len(NAMES) == 98
 
 
-def file_of_row(r):
-    """The built-in file (1..93) behind catalogue row r (1..98)."""
-    if 1 <= r <= 10:
-        return r + 1
-    if r == 11:
-        return 1
-    if r <= 16:
-        return r
-    if r == 17:
-        return 16
-    if r <= 29:
-        return r - 1
-    if r == 30:
-        return 28
-    if r <= 36:
-        return r - 2
-    if r == 37:
-        return 14
-    if r <= 65:
-        return r - 3
-    if r == 66:
-        return 31
-    if r == 67:
-        return 63
-    if r == 68:
-        return 32
-    return r - 5
+# The five rows that wear the file of an earlier row (row: earlier row).
+SHARED_ROWS = {17: 16, 30: 29, 37: 14, 66: 33, 68: 34}
+
+
+def row_files():
+    """The built-in file (1..93) behind each catalogue row 1..98: file 1 is the default skin
+    of row 11 ("Itunes"), then every other row that has a file of its own, in row order."""
+    own = [11] + [r for r in range(1, 99) if r != 11 and r not in SHARED_ROWS]
+    files = {r: n for n, r in enumerate(own, 1)}
+    for r, earlier in SHARED_ROWS.items():
+        files[r] = files[earlier]
+    return [files[r] for r in range(1, 99)]
 
 
 # The design table: mode, hue (degrees), saturation (0..1), button style, corner radius,
@@ -322,8 +307,8 @@ def encode(entries):
 def files():
     """The 93 files in file order, each designed after the name of its first row."""
     first_row = {}
-    for r in range(1, 99):
-        first_row.setdefault(file_of_row(r), r)
+    for r, n in enumerate(row_files(), 1):
+        first_row.setdefault(n, r)
     assert sorted(first_row) == list(range(1, 94))
     out = []
     for n in range(1, 94):
@@ -350,7 +335,7 @@ def source(all_files):
         assert '"' not in name and "\\" not in name
         lines.append('    "%s",' % name)
     lines += ["};", "", "const unsigned char kSkinRowFiles[kSkinRowCount] = {"]
-    rows = [str(file_of_row(r)) for r in range(1, 99)]
+    rows = [str(n) for n in row_files()]
     for o in range(0, len(rows), 16):
         lines.append("    " + ", ".join(rows[o:o + 16]) + ",")
     lines += ["};", "",
