@@ -276,8 +276,6 @@ def design(name):
     entries.append(("border-width", str(extra.get("border_width", 1))))
     entries.append(("padding", str(extra.get("padding", 3))))
     entries.append(("title-padding", str(extra.get("title_pad", 2))))
-    if "font" in extra:
-        entries.append(("font-family", extra["font"]))
     entries.append(("comment", extra["comment"]))
     check_readable(name, d)
     return entries
