@@ -102,64 +102,47 @@ struct RecordDatabase::Impl {
             current.reset();
         return saved;
     }
-    std::unique_ptr<LedgerImage> load(Ledger& l, const QString& password, LedgerContent& content);
+    // Reads, opens and checks the ledger's file into its image.
+    DatabaseError load(Ledger& l, const QString& password, LedgerContent& content);
 };
 
-std::unique_ptr<LedgerImage> RecordDatabase::Impl::load(Ledger& l, const QString& password,
-                                                        LedgerContent& content) {
+DatabaseError RecordDatabase::Impl::load(Ledger& l, const QString& password,
+                                         LedgerContent& content) {
     FileBytes file;
     switch (ReadWholeFile(l.path, file)) {
     case ReadResult::Ok:
         break;
     case ReadResult::NotAFile:
     case ReadResult::TooLarge:
-        fail(DatabaseError::BadFormat);
-        return nullptr;
+        return DatabaseError::BadFormat;
     default:
-        fail(DatabaseError::Io);
-        return nullptr;
+        return DatabaseError::Io;
     }
     if (!LooksLikeEnvelope(file.data, file.size)) {
-        if (!LedgerImage::LooksLikeImage(file.data, file.size)) {
-            fail(DatabaseError::BadFormat);
-            return nullptr;
-        }
+        if (!LedgerImage::LooksLikeImage(file.data, file.size))
+            return DatabaseError::BadFormat;
         // A file with no password yet; with a password given it is refused, so that nobody
         // can pass off an unprotected file as the protected ledger.
-        if (!password.isEmpty()) {
-            fail(DatabaseError::WrongPassword);
-            return nullptr;
-        }
+        if (!password.isEmpty())
+            return DatabaseError::WrongPassword;
         const std::size_t size = file.size;
-        auto image = LedgerImage::Load(file.release(), size, content);
-        if (!image)
-            fail(DatabaseError::BadFormat);
-        return image;
+        l.image = LedgerImage::Load(file.release(), size, content);
+        return l.image ? DatabaseError::None : DatabaseError::BadFormat;
     }
-    if (password.isEmpty()) {
-        fail(DatabaseError::WrongPassword);
-        return nullptr;
-    }
-    if (!ParseEnvelopeHeader(file.data, file.size, l.header)) {
-        fail(DatabaseError::BadFormat);
-        return nullptr;
-    }
+    if (password.isEmpty())
+        return DatabaseError::WrongPassword;
+    if (!ParseEnvelopeHeader(file.data, file.size, l.header))
+        return DatabaseError::BadFormat;
     l.key = std::make_unique<SecretKey>();
-    if (!DeriveKey(PasswordBytes(password).bytes, l.header, *l.key)) {
-        fail(DatabaseError::KeyDerivation);
-        return nullptr;
-    }
+    if (!DeriveKey(PasswordBytes(password).bytes, l.header, *l.key))
+        return DatabaseError::KeyDerivation;
     unsigned char* plain = nullptr;
     std::size_t plainSize = 0;
-    if (!OpenEnvelope(file.data, file.size, *l.key, plain, plainSize)) {
-        fail(DatabaseError::WrongPassword);
-        return nullptr;
-    }
+    if (!OpenEnvelope(file.data, file.size, *l.key, plain, plainSize))
+        return DatabaseError::WrongPassword;
     file.reset(); // the sealed form is not needed while the records load
-    auto image = LedgerImage::Load(plain, plainSize, content);
-    if (!image)
-        fail(DatabaseError::BadFormat);
-    return image;
+    l.image = LedgerImage::Load(plain, plainSize, content);
+    return l.image ? DatabaseError::None : DatabaseError::BadFormat;
 }
 
 RecordDatabase::RecordDatabase() : d(std::make_unique<Impl>()) {}
@@ -216,9 +199,8 @@ bool RecordDatabase::open(const QString& path, const QString& alias, const QStri
             return false;
         RemoveTemporaries(file);
         LedgerContent content;
-        ledger->image = d->load(*ledger, password, content);
-        if (!ledger->image)
-            return false;
+        if (const DatabaseError e = d->load(*ledger, password, content); e != DatabaseError::None)
+            return d->fail(e);
         ledger->fields = std::move(content.fields);
         ledger->records = std::move(content.records);
         ledger->nextId = content.nextId;
