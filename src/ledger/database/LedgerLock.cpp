@@ -8,13 +8,15 @@
 
 namespace tallow {
 
-LedgerLock::~LedgerLock() {
-    release();
-}
-
-QByteArray LedgerLock::LockPathOf(const QByteArray& ledgerPath) {
+namespace {
+QByteArray LockPathOf(const QByteArray& ledgerPath) {
     const qsizetype slash = ledgerPath.lastIndexOf('/');
     return ledgerPath.left(slash + 1) + "." + ledgerPath.mid(slash + 1) + ".lock";
+}
+} // namespace
+
+LedgerLock::~LedgerLock() {
+    release();
 }
 
 LedgerLock::Result LedgerLock::acquire(const QByteArray& ledgerPath) {

@@ -1,6 +1,7 @@
 #pragma once
 // The lock that keeps a second copy of the program off an open ledger. It lies on a file beside
-// the ledger, since every save replaces the ledger file itself.
+// the ledger ("." + the ledger's file name + ".lock"), since every save replaces the ledger file
+// itself.
 #include <QByteArray>
 
 namespace tallow {
@@ -14,8 +15,6 @@ public:
     LedgerLock(const LedgerLock&) = delete;
     LedgerLock& operator=(const LedgerLock&) = delete;
 
-    // "." + the ledger's file name + ".lock", in the ledger's folder.
-    static QByteArray LockPathOf(const QByteArray& ledgerPath);
     // Never waits: Busy when another open file description (another program) holds it.
     Result acquire(const QByteArray& ledgerPath);
     void release();
