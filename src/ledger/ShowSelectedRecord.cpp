@@ -10,12 +10,11 @@ namespace {
 // Makes the item with exactly this text current; false when there is none. Setting the item
 // from here raises no "list item selected", so the date box keeps the record's date.
 bool ChooseItem(ComboBox& box, const QString& text) {
-    for (int i = 0; i < box.count(); ++i)
-        if (box.itemText(i) == text) {
-            box.setCurrentIndex(i);
-            return true;
-        }
-    return false;
+    const int i = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0)
+        return false;
+    box.setCurrentIndex(i);
+    return true;
 }
 } // namespace
 
