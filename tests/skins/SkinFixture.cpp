@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QtEndian>
 
 #include <dlfcn.h>
 
@@ -77,23 +76,11 @@ skinfile::Design DesignOf(const QByteArray& skinFile) {
 }
 
 QByteArray EncodeSkin(const QList<QPair<QByteArray, QByteArray>>& entries) {
-    QByteArray payload;
-    for (const auto& [key, value] : entries) {
-        payload += char(key.size());
-        payload += key;
-        payload += char(value.size() & 0xFF);
-        payload += char(value.size() >> 8);
-        payload += value;
-    }
-    QByteArray file(".SHE");
-    auto put16 = [&](quint16 v) { file += char(v & 0xFF), file += char(v >> 8); };
-    auto put32 = [&](quint32 v) { put16(quint16(v & 0xFFFF)), put16(quint16(v >> 16)); };
-    put16(1);
-    put16(quint16(entries.size()));
-    put32(quint32(payload.size()));
-    put32(skinfile::Crc32(reinterpret_cast<const unsigned char*>(payload.constData()),
-                          std::size_t(payload.size())));
-    return file + payload;
+    skinfile::SkinFile file;
+    for (const auto& [key, value] : entries)
+        file.entries.push_back({key.toStdString(), value.toStdString()});
+    const std::vector<unsigned char> bytes = skinfile::Encode(file);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 QList<QPair<QByteArray, QByteArray>> EntriesOf(const QByteArray& skinFile) {

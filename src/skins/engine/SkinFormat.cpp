@@ -29,6 +29,16 @@ std::uint32_t Read32(const unsigned char* p) {
            (std::uint32_t(p[3]) << 24);
 }
 
+void Put16(std::vector<unsigned char>& out, std::size_t v) {
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
 bool IsKeyChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
@@ -144,6 +154,23 @@ ParseError Parse(const unsigned char* bytes, std::size_t count, SkinFile& out) {
         return ParseError::WrongCount;
     out = std::move(file);
     return ParseError::None;
+}
+
+std::vector<unsigned char> Encode(const SkinFile& file) {
+    std::vector<unsigned char> payload;
+    for (const Entry& e : file.entries) {
+        payload.push_back(static_cast<unsigned char>(e.key.size()));
+        payload.insert(payload.end(), e.key.begin(), e.key.end());
+        Put16(payload, e.value.size());
+        payload.insert(payload.end(), e.value.begin(), e.value.end());
+    }
+    std::vector<unsigned char> out = {'.', 'S', 'H', 'E'};
+    Put16(out, kVersion);
+    Put16(out, file.entries.size());
+    Put32(out, std::uint32_t(payload.size()));
+    Put32(out, Crc32(payload.data(), payload.size()));
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
 }
 
 } // namespace tallow::skinfile

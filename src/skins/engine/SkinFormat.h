@@ -50,4 +50,9 @@ std::uint32_t Crc32(const unsigned char* bytes, std::size_t count);
 // Checks the whole file and reads its entries; `out` is filled only on success.
 ParseError Parse(const unsigned char* bytes, std::size_t count, SkinFile& out);
 
+// The file of these entries, in their order. The encoding is the only one: Parse reads an
+// accepted file back into entries that encode to exactly its bytes. Nothing is checked here,
+// so that a test can also make malformed files.
+std::vector<unsigned char> Encode(const SkinFile& file);
+
 } // namespace tallow::skinfile

@@ -1,5 +1,5 @@
 // Feeds any bytes to the skin file parser and the design reader: neither may read outside
-// the input, crash or hang, and an accepted file must read back the same when parsed again.
+// the input, crash or hang, and an accepted file must be exactly the encoding of its entries.
 // The input is tried as it is and, so that the fuzzer gets past the checksum, also as the
 // payload of a file whose header is made to fit it.
 #include "skins/engine/SkinDesign.h"
@@ -14,8 +14,7 @@ void Check(const unsigned char* data, std::size_t size) {
     SkinFile file;
     if (Parse(data, size, file) != ParseError::None)
         return;
-    SkinFile again;
-    if (Parse(data, size, again) != ParseError::None || again.entries.size() != file.entries.size())
+    if (Encode(file) != std::vector<unsigned char>(data, data + size))
         std::abort();
     Design design;
     ReadDesign(file, design);
