@@ -2,6 +2,6 @@
 
 namespace tallow {
 class MainWindow;
-// Binds the skin settings group.
+// Fills the skin list with the catalogue and binds the skin settings group.
 void BindSkinEvents(MainWindow& window);
 } // namespace tallow
