@@ -16,6 +16,13 @@ Register::Register(QString name, std::function<Result(int)> run) {
     Registry().push_back({std::move(name), std::move(run)});
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 double MedianMs(int runs, const std::function<void()>& setup, const std::function<void()>& body) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -26,8 +33,7 @@ double MedianMs(int runs, const std::function<void()>& setup, const std::functio
         body();
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(std::move(times));
 }
 
 int RunAll(const QString& filter) {

@@ -11,15 +11,15 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-
 #include <QTemporaryDir>
-#include <functional>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tallow::bench {
 
@@ -240,12 +240,6 @@ Cli RunSqlite(const QString& file, const QString& script) {
 struct CliFigures {
     double create = -1, scan = -1, add = -1, modify = -1, remove = -1;
 };
-double MedianOf(QList<double> v) {
-    if (v.isEmpty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 const CliFigures& SqliteCli(int n) {
     static QHash<int, CliFigures> done;
     if (done.contains(n))
@@ -272,10 +266,10 @@ const CliFigures& SqliteCli(int n) {
         t.start();
         return RunSqlite(file, quiet + script).ok ? double(t.nsecsElapsed()) / 1e6 : -1e9;
     };
-    QList<double> idle;
+    std::vector<double> idle;
     for (int r = 0; r < kRuns; ++r)
-        idle << wallMs("SELECT 1;\n");
-    const double baseline = MedianOf(idle);
+        idle.push_back(wallMs("SELECT 1;\n"));
+    const double baseline = Median(std::move(idle));
     constexpr int k = 21;
     auto perStatement = [&](const std::function<QString(int)>& statement) {
         QString script;
