@@ -10,10 +10,11 @@
 namespace tallow::bench {
 
 void SeedLedger(const QString& path, int n, const std::function<QList<FieldValue>(int)>& guest,
-                const Settings& settings) {
+                const QString& password, KeyDerivationCost cost) {
     RecordDatabase seed;
-    bool ok = seed.create(path, GiftRecordFields()) && seed.open(path) &&
-              seed.setPassword(settings.databasePassword());
+    seed.setKeyDerivationCost(cost);
+    bool ok =
+        seed.create(path, GiftRecordFields()) && seed.open(path) && seed.setPassword(password);
     if (ok) {
         seed.beginBatch();
         for (int i = 1; i <= n; ++i)

@@ -32,10 +32,11 @@ private:
     QString last_;
 };
 
-// Writes a new ledger file at `path` under the settings' password with records 1..n, record i
-// being guest(i), in one batch. A ledger that could not be written is said on stderr.
+// Writes a new ledger file at `path` under `password`, its key derived at `cost`, with records
+// 1..n, record i being guest(i), in one batch. A ledger that could not be written is said on
+// stderr.
 void SeedLedger(const QString& path, int n, const std::function<QList<FieldValue>(int)>& guest,
-                const Settings& settings);
+                const QString& password, KeyDerivationCost cost = KeyDerivationCost::Default());
 
 // Guest i of a plain ledger: "客i" at a wedding with the given amount and remark.
 QList<FieldValue> PlainGuest(int i, qint32 amount, const QString& remark);

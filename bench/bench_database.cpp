@@ -2,6 +2,7 @@
 // durable changes and the peak memory; and the same operations by the sqlite3 command-line
 // program on a plain SQLite file of the same records, measured in the same run.
 #include "Bench.h"
+#include "BenchProgram.h"
 
 #include "ledger/GiftRecord.h"
 #include "ledger/database/RecordDatabase.h"
@@ -38,24 +39,13 @@ QList<FieldValue> BenchRecord(int i) {
             QStringLiteral("随礼%1").arg(i),  skin};
 }
 
-bool WriteLedger(const QString& path, int n, KeyDerivationCost cost) {
-    RecordDatabase db;
-    db.setKeyDerivationCost(cost);
-    if (!db.create(path, GiftRecordFields()) || !db.open(path) || !db.setPassword(kPassword))
-        return false;
-    db.beginBatch();
-    for (int i = 1; i <= n; ++i)
-        db.add(BenchRecord(i));
-    return db.commitBatch() && db.close();
-}
-
 // One ledger per size, written with the program's own cost, shared by the cases that only read.
 const QString& SharedLedger(int n) {
     static QTemporaryDir dir;
     static QHash<int, QString> made;
     if (!made.contains(n)) {
         const QString path = dir.path() + QString("/Data%1.edb").arg(n);
-        WriteLedger(path, n, KeyDerivationCost::Default());
+        SeedLedger(path, n, BenchRecord, kPassword);
         made.insert(n, path);
     }
     return made[n];
@@ -107,7 +97,7 @@ Result Keep(const char* what, int n, double ms) {
 Register create("file: create N records (moderate key)", [](int n) {
     return Keep("create", n, MedianMs(3, nullptr, [n] {
                     QTemporaryDir dir;
-                    WriteLedger(dir.path() + "/Data.edb", n, KeyDerivationCost::Default());
+                    SeedLedger(dir.path() + "/Data.edb", n, BenchRecord, kPassword);
                 }));
 });
 
@@ -191,7 +181,7 @@ double PeakOfChild(const QString& ledger) {
 Register peakOwn("file: peak memory, open+scan+add, cheap key", [](int n) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/Data.edb";
-    WriteLedger(path, n, KeyDerivationCost::CheapForTests());
+    SeedLedger(path, n, BenchRecord, kPassword, KeyDerivationCost::CheapForTests());
     return Result{"MB", PeakOfChild(path)};
 });
 

@@ -31,7 +31,8 @@ struct Program : BenchProgram {
         dialogs.setAnswer(Dialogs::Answer::Ok);
         SeedLedger(
             ledgerPath(), n,
-            [](int i) { return PlainGuest(i, SeedAmount(i), QStringLiteral("备注")); }, settings);
+            [](int i) { return PlainGuest(i, SeedAmount(i), QStringLiteral("备注")); },
+            settings.databasePassword());
         loadMainWindow();
     }
     void chooseRow(int row) const {

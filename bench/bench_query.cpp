@@ -38,7 +38,8 @@ QList<FieldValue> VariedGuest(int i, bool distinctAmounts = false) {
 struct QueryProgram : BenchProgram {
     explicit QueryProgram(int n, bool distinctAmounts = false) {
         SeedLedger(
-            ledgerPath(), n, [=](int i) { return VariedGuest(i, distinctAmounts); }, settings);
+            ledgerPath(), n, [=](int i) { return VariedGuest(i, distinctAmounts); },
+            settings.databasePassword());
         loadMainWindow();
     }
     void boxes(int occasion, int relation, int likelihood) const {

@@ -37,7 +37,7 @@ FolderPerSize runFolders([](const QString& folder, int n) {
             guest.append(i == 1 ? BuiltInSkinFile(5) : QByteArray());
             return guest;
         },
-        Settings());
+        Settings().databasePassword());
 });
 
 // What StartProgram builds, the engine located, on the run folder of n records.

@@ -23,7 +23,7 @@ FolderPerSize ledgerFolders([](const QString& folder, int n) {
     SeedLedger(
         folder + "/" + kLedgerFileName, n,
         [](int i) { return PlainGuest(i, qint32(100 + i % 50), QStringLiteral("备注%1").arg(i)); },
-        Settings());
+        Settings().databasePassword());
 });
 
 Register prepare("window: prepare main window (open + refill)", [](int n) {
