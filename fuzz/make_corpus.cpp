@@ -16,28 +16,31 @@ QByteArray Ledger(const QList<FieldSpec>& fields, int records, bool sealed) {
     const QString path = dir.path() + "/Data.edb";
     RecordDatabase db;
     db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
-    db.create(path, fields);
-    db.open(path);
-    if (sealed)
-        db.setPassword(fuzz::kCorpusPassword);
+    if (!db.create(path, fields) || !db.open(path) ||
+        (sealed && !db.setPassword(fuzz::kCorpusPassword)))
+        return {};
     for (int i = 1; i <= records; ++i) {
         QList<FieldValue> values;
         for (const FieldSpec& f : fields)
             values << (f.typeCode == FieldInt32   ? FieldValue(qint32(i * 100))
                        : f.typeCode == FieldBytes ? FieldValue(QByteArray(i * 10, char(i)))
                                                   : FieldValue(f.name + QString::number(i)));
-        db.add(values);
+        if (!db.add(values))
+            return {};
     }
-    if (records > 1) {
-        db.goTo(2);
-        db.remove(); // one record marked deleted
-    }
-    db.close();
+    // One record marked deleted.
+    if (records > 1 && (!db.goTo(2) || !db.remove()))
+        return {};
+    if (!db.close())
+        return {};
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// An empty seed is a ledger that could not be made.
 bool Write(const QString& folder, const QString& name, const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return false;
     QDir().mkpath(folder);
     QFile f(folder + "/" + name);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
