@@ -11,14 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 namespace tallow {
-
-bool PathExists(const QString& path) {
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
-}
 
 namespace {
 bool HeldElsewhere(const RecordDatabase& db) {

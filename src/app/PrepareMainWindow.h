@@ -11,7 +11,5 @@ bool PrepareMainWindow(MainWindow& window);
 // Creates, protects, hides (only when missing) and opens the ledger under "记录". No failure is
 // reported, except that another copy holds the ledger (false).
 bool OpenLedgerDatabase(MainWindow& window);
-// True exactly when something stands at the path.
-bool PathExists(const QString& path);
 
 } // namespace tallow

@@ -5,7 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace tallow {
+
+bool PathExists(const QString& path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
 
 QString RunDirectory() {
     const QFileInfo exe(QFile::symLinkTarget("/proc/self/exe"));

@@ -1,5 +1,6 @@
 #include "skins/SkinEngineCopy.h"
 
+#include "platform/Files.h"
 #include "skins/SkinEngine.h"
 #include "ui/Services.h"
 
@@ -49,7 +50,7 @@ void CopyOneFile(const QString& source, const QString& destination, bool failIfE
 
 void EnsureSkinEngineCopy(const Services& services) {
     const QString destination = ResolveSystemDirectory(services) + kSkinEngineFileName;
-    if (QFileInfo::exists(destination))
+    if (PathExists(destination))
         return;
     // Only the program's own "Data" folder is a source: a copy from a folder that any user
     // can write would be loaded by every later start.
