@@ -8,47 +8,70 @@
 #include "skins/SkinHandlers.h"
 #include "ui/MainWindow.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace tallow {
 
 namespace {
-bool HeldElsewhere(const RecordDatabase& db) {
-    return db.lastError() == DatabaseError::Locked;
+
+// An earlier build wrote the new ledger unprotected and sealed it only afterwards; a start cut
+// off in between left an unprotected ledger without records. That is an unfinished creation:
+// it is sealed now. A file with records, or any other file, is left exactly as it is.
+bool FinishInterruptedCreation(RecordDatabase& db, const QString& path, const QString& password) {
+    if (!db.open(path))
+        return false;
+    const bool unfinished = db.recordCount() == 0;
+    const bool sealed = unfinished && db.setPassword(password);
+    db.close();
+    if (sealed)
+        SetHiddenAttribute(path);
+    return sealed;
 }
+
 } // namespace
 
-bool OpenLedgerDatabase(MainWindow& window) {
+LedgerAtStart OpenLedgerDatabase(MainWindow& window) {
     Services& s = window.services();
     RecordDatabase& db = *s.database;
     const QString path = s.runDirectory + "/" + kLedgerFileName;
+    const QString& password = s.settings->databasePassword();
     bool exists = PathExists(path);
     if (!exists)
         exists = QFileInfo::exists(path);
-    // None of these results is checked: a failure leaves an empty ledger, and the window comes up.
     if (!exists) {
-        db.create(path, GiftRecordFields());
-        if (!db.open(path) && HeldElsewhere(db))
-            return false;
-        db.setPassword(s.settings->databasePassword());
-        db.close();
-        SetHiddenAttribute(path);
+        // Created, protected and closed in one step, so that the file is sealed before it is
+        // first put in place; the key derived for it serves the open below.
+        if (db.create(path, GiftRecordFields(), password))
+            SetHiddenAttribute(path);
     }
-    if (!db.open(path, kLedgerAlias, s.settings->databasePassword()) && HeldElsewhere(db))
-        return false;
-    db.goFirst();
-    return true;
+    if (db.open(path, kLedgerAlias, password)) {
+        db.goFirst();
+        return LedgerAtStart::Open;
+    }
+    if (db.lastError() == DatabaseError::Locked)
+        return LedgerAtStart::HeldElsewhere;
+    if (db.lastError() == DatabaseError::WrongPassword &&
+        FinishInterruptedCreation(db, path, password) && db.open(path, kLedgerAlias, password)) {
+        db.goFirst();
+        return LedgerAtStart::Open;
+    }
+    if (db.lastError() == DatabaseError::Locked)
+        return LedgerAtStart::HeldElsewhere;
+    // Nothing there at all: the creation failed (a full disk, a folder that cannot be written).
+    // The start goes on with an empty list; each change that cannot be saved says so.
+    return QFileInfo(path).isSymLink() || QFileInfo::exists(path) ? LedgerAtStart::CannotOpen
+                                                                  : LedgerAtStart::NotCreated;
 }
 
-bool PrepareMainWindow(MainWindow& window) {
+LedgerAtStart PrepareMainWindow(MainWindow& window) {
     window.选择框反筛->setChecked(true);
-    if (!OpenLedgerDatabase(window))
-        return false;
+    const LedgerAtStart ledger = OpenLedgerDatabase(window);
+    if (ledger == LedgerAtStart::HeldElsewhere)
+        return ledger;
     ReloadRecordList(window);
     EnsureSkinEngineCopy(window.services());
     RestoreStoredSkin(window);
-    return true;
+    return ledger;
 }
 
 } // namespace tallow

@@ -5,11 +5,23 @@ namespace tallow {
 
 class MainWindow;
 
-// The main window's created event: runs at every load of the main window. False only when
-// another copy of the program holds the ledger: then nothing further was done.
-bool PrepareMainWindow(MainWindow& window);
-// Creates, protects, hides (only when missing) and opens the ledger under "记录". No failure is
-// reported, except that another copy holds the ledger (false).
-bool OpenLedgerDatabase(MainWindow& window);
+// How the start found the ledger.
+enum class LedgerAtStart {
+    Open,          // opened under "记录" (created first when it was missing)
+    NotCreated,    // missing, and it could not be created: the list stays empty
+    CannotOpen,    // a file stands there that cannot be opened: nothing entered will be kept
+    HeldElsewhere, // another copy of the program holds it: nothing further was done
+};
+
+// The main window's created event: runs at every load of the main window. When another copy of
+// the program holds the ledger, nothing further is done.
+LedgerAtStart PrepareMainWindow(MainWindow& window);
+// Creates (only when missing, sealed and hidden) and opens the ledger under "记录". A failure to
+// create is not reported here: every change that cannot be saved says so itself.
+LedgerAtStart OpenLedgerDatabase(MainWindow& window);
+
+// The message of a start whose ledger exists but cannot be opened.
+inline const QString kLedgerUnusableMessage =
+    QStringLiteral("记录文件无法打开（密码不符或文件已损坏），本次所记内容不会保存。");
 
 } // namespace tallow

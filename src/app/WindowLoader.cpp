@@ -27,12 +27,16 @@ MainWindow* WindowLoader::loadMainWindow() {
     BindSkinEvents(*window);
     main_ = window;
     // Prepared before it is shown, so that its first paint already holds the records.
-    if (!PrepareMainWindow(*window)) {
+    const LedgerAtStart ledger = PrepareMainWindow(*window);
+    if (ledger == LedgerAtStart::HeldElsewhere) {
         delete window;
         services_.dialogs->inform(nullptr, kLedgerInUseMessage);
         return nullptr;
     }
     window->show();
+    // Said over the window, before anything can be typed into a ledger that keeps nothing.
+    if (ledger == LedgerAtStart::CannotOpen)
+        services_.dialogs->inform(window, kLedgerUnusableMessage);
     return window;
 }
 

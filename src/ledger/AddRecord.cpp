@@ -1,6 +1,8 @@
 #include "ledger/RecordForm.h"
 #include "ledger/RecordHandlers.h"
 #include "ledger/RecordList.h"
+#include "ledger/SaveFailure.h"
+#include "platform/Dialogs.h"
 #include "ui/MainWindow.h"
 
 namespace tallow {
@@ -16,8 +18,11 @@ void AddRecord(MainWindow& window) {
     for (const QString& text : required)
         if (text.isEmpty())
             return;
-    if (!window.services().database->add(RecordFormValues(window)))
+    if (!window.services().database->add(RecordFormValues(window))) {
+        // The form keeps every text, so that nothing typed is lost.
+        window.services().dialogs->inform(&window, kRecordNotSavedMessage);
         return;
+    }
     EmptyEntryBoxes(window);
     ReloadRecordList(window);
 }

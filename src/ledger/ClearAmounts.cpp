@@ -1,5 +1,6 @@
 #include "ledger/GiftRecord.h"
 #include "ledger/RecordHandlers.h"
+#include "ledger/SaveFailure.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "ui/MainWindow.h"
@@ -39,7 +40,8 @@ void ClearAllAmounts(PasswordWindow& window) {
         db.goTo(i);
         db.modify(onlyAmount);
     }
-    db.commitBatch();
+    if (!db.commitBatch())
+        s.dialogs->inform(&window, kAmountsNotClearedMessage);
     s.loadMainWindow();
     window.close();
 }

@@ -2,6 +2,8 @@
 #include "ledger/GiftRecord.h"
 #include "ledger/RecordHandlers.h"
 #include "ledger/RecordList.h"
+#include "ledger/SaveFailure.h"
+#include "platform/Dialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordListModel.h"
 
@@ -13,9 +15,11 @@ void DeleteRecord(MainWindow& window) {
     RecordDatabase& db = *window.services().database;
     // Marking and purging are one change on disk.
     db.beginBatch();
-    db.remove();
-    db.purge();
-    db.commitBatch();
+    bool deleted = db.remove();
+    deleted = db.purge() && deleted;
+    deleted = db.commitBatch() && deleted;
+    if (!deleted)
+        window.services().dialogs->inform(&window, kDeleteNotSavedMessage);
     ReloadRecordList(window);
     // A refill of an empty ledger leaves the list alone; the deleted last row must not stay.
     if (db.recordCount() == 0) {

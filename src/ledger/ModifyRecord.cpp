@@ -2,6 +2,8 @@
 #include "ledger/RecordForm.h"
 #include "ledger/RecordHandlers.h"
 #include "ledger/RecordList.h"
+#include "ledger/SaveFailure.h"
+#include "platform/Dialogs.h"
 #include "ui/MainWindow.h"
 
 #include <optional>
@@ -15,8 +17,10 @@ void ModifyRecord(MainWindow& window) {
     QList<std::optional<FieldValue>> values;
     for (FieldValue& v : RecordFormValues(window))
         values.append(std::move(v));
-    if (!window.services().database->modify(values))
+    if (!window.services().database->modify(values)) {
+        window.services().dialogs->inform(&window, kRecordNotSavedMessage);
         return;
+    }
     EmptyEntryBoxes(window);
     ReloadRecordList(window);
     if (const auto& filter = window.services().postModifyFilter)

@@ -67,7 +67,11 @@ Settings Settings::LoadFrom(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSettingsFileSize)
         return settings;
-    const QByteArray content = file.readAll();
+    QByteArray content = file.readAll();
+    // Many Windows and Chinese editors begin a UTF-8 file with a byte order mark; left in place
+    // it would hide the first line's key.
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content.remove(0, 3);
     // "Key=value" lines; the value is every byte after the first "=" (no trimming), so that a
     // code with blanks is kept as it was written. "#", ";" and "[" lines are comments/sections.
     for (QByteArray line : content.split('\n')) {

@@ -4,6 +4,8 @@
 #include "skins/SkinHandlers.h"
 
 #include "ledger/GiftRecord.h"
+#include "ledger/SaveFailure.h"
+#include "platform/Dialogs.h"
 #include "ui/MainWindow.h"
 
 #include <optional>
@@ -21,7 +23,9 @@ void ChooseSkin(MainWindow& window) {
     ApplySkin(file);
     QList<std::optional<FieldValue>> values(gift::FieldCount);
     values[gift::Skin] = FieldValue(file);
-    db.modify(values);
+    // An empty ledger has no first record to keep a skin in; that is no failure to save.
+    if (db.recordCount() > 0 && !db.modify(values))
+        window.services().dialogs->inform(&window, kSkinNotSavedMessage);
 }
 
 } // namespace tallow

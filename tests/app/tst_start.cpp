@@ -1,11 +1,14 @@
-// The start: the ledger file created once, opened every time, faults passed over silently, one
-// copy at a time, and the message loop that ends with the last window.
+// The start: the ledger file created once, sealed before it is put in place, opened every time,
+// a ledger that cannot be opened said once, one copy at a time, and the message loop that ends
+// with the last window.
+#include "LedgerFixture.h"
 #include "support/Guests.h"
 #include "support/TestEnvironment.h"
 
 #include "app/PrepareMainWindow.h"
 #include "app/StartProgram.h"
 #include "ledger/GiftRecord.h"
+#include "ledger/SaveFailure.h"
 #include "platform/Files.h"
 #include "ui/MainWindow.h"
 #include "ui/PasswordWindow.h"
@@ -13,10 +16,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -100,6 +108,18 @@ void ProcessDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool IsSealed(const QByteArray& file) {
+    return file.startsWith("TALLOWDB");
+}
+
+// Types a guest into the form and presses "增加", as at the door.
+void AddThroughTheForm(MainWindow& w, const QString& name) {
+    Form form;
+    form.name = name;
+    FillForm(w, form);
+    QTest::mouseClick(w.按钮增加, Qt::LeftButton);
+}
+
 } // namespace
 
 class StartTest : public QObject {
@@ -112,6 +132,9 @@ private slots:
     void laterStartCreatesNothingAndKeepsTheFileVisible();
     void ledgerThatCannotBeOpened_data();
     void ledgerThatCannotBeOpened();
+    void anUnfinishedCreationIsSealedAtTheNextStart();
+    void aLinkedLedgerIsUsedThroughItsLink();
+    void aFirstStartKilledAtAnyMomentLeavesNothingOrASealedLedger();
     void unwritableRunDirectory();
     void ledgerHeldByAnotherCopy();
     void exitCodeZeroWhenTheLastWindowCloses();
@@ -137,6 +160,8 @@ void StartTest::firstStartCreatesAProtectedHiddenLedger() {
     MainWindow* w = env.loadMainWindow();
     QVERIFY(w && w->isVisible());
     QVERIFY(QFile::exists(env.ledgerPath()));
+    QVERIFY(IsSealed(Bytes(env.ledgerPath())));
+    QCOMPARE(env.database.keysDerived(), 1); // created and opened with one derivation
     QVERIFY(IsHidden(env.ledgerPath()));
     QCOMPARE(Bytes(env.runDirectory() + "/.hidden"), QByteArray("Data.edb\n"));
     // Open under "记录" with no records: the list and totals stay as they were.
@@ -185,6 +210,9 @@ void StartTest::ledgerThatCannotBeOpened_data() {
     QTest::newRow("truncated") << "truncated";
     QTest::newRow("one byte flipped") << "flipped";
     QTest::newRow("a folder in its place") << "folder";
+    QTest::newRow("unprotected, with records") << "plain";
+    QTest::newRow("a link that names nothing") << "dangling";
+    QTest::newRow("unreadable") << "unreadable";
 }
 
 void StartTest::ledgerThatCannotBeOpened() {
@@ -193,6 +221,19 @@ void StartTest::ledgerThatCannotBeOpened() {
     const QString path = env.ledgerPath();
     if (fault == "folder") {
         QVERIFY(QDir(env.runDirectory()).mkdir("Data.edb"));
+    } else if (fault == "plain") {
+        RecordDatabase seed;
+        QVERIFY(seed.create(path, GiftRecordFields()));
+        QVERIFY(seed.open(path));
+        QVERIFY(seed.add(Guest("张三", 100)));
+        QVERIFY(seed.close());
+    } else if (fault == "dangling") {
+        QVERIFY(QFile::link(env.runDirectory() + "/elsewhere/Data.edb", path));
+    } else if (fault == "unreadable") {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        env.seedLedger({Guest("张三", 100)});
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     } else if (fault == "password") {
         Settings other;
         other.setDatabasePassword("987654321");
@@ -223,15 +264,119 @@ void StartTest::ledgerThatCannotBeOpened() {
     }
     const QByteArray before = Bytes(path);
     const QStringList filesBefore = ListingWithoutLock(env.runDirectory());
+    const QString linkTarget = QFile::symLinkTarget(path);
     MainWindow* w = env.loadMainWindow();
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->超级列表框记录->rows().count(), 0);
     QCOMPARE(w->标签反馈总人数->text(), QString());
     QCOMPARE(w->标签反馈总金额->text(), QString());
-    QVERIFY(env.dialogs.shown.isEmpty());
+    // Said once, over the shown window, before anything is typed.
+    QCOMPARE(env.dialogs.shown, QStringList{kLedgerUnusableMessage});
+    QCOMPARE(env.dialogs.parents, QList<QWidget*>{w});
+    // A guest typed in all the same is said not to be kept, and the form keeps it.
+    AddThroughTheForm(*w, "王五");
+    QCOMPARE(env.dialogs.shown, (QStringList{kLedgerUnusableMessage, kRecordNotSavedMessage}));
+    QCOMPARE(w->编辑框姓名->text(), QString("王五"));
     QCOMPARE(Bytes(path), before);
     QCOMPARE(ListingWithoutLock(env.runDirectory()), filesBefore);
+    QCOMPARE(QFile::symLinkTarget(path), linkTarget);
     QVERIFY(!IsHidden(path));
+}
+
+void StartTest::anUnfinishedCreationIsSealedAtTheNextStart() {
+    // What an earlier build left when its first start was cut off before the password was set.
+    TestEnvironment env;
+    {
+        RecordDatabase earlier;
+        QVERIFY(earlier.create(env.ledgerPath(), GiftRecordFields()));
+    }
+    QVERIFY(Bytes(env.ledgerPath()).startsWith("SQLite format 3"));
+    MainWindow* w = env.loadMainWindow();
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QVERIFY(IsSealed(Bytes(env.ledgerPath())));
+    QVERIFY(IsHidden(env.ledgerPath()));
+    AddThroughTheForm(*w, "王五");
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(w->超级列表框记录->rows().count(), 1);
+    const Records onDisk = ReadLedgerFile(env);
+    QCOMPARE(onDisk.size(), 1);
+    QCOMPARE(onDisk[0][gift::Name], FieldValue(QString("王五")));
+}
+
+void StartTest::aLinkedLedgerIsUsedThroughItsLink() {
+    TestEnvironment env;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.path() + "/Data.edb";
+    env.seedLedger({Guest("张三", 100)});
+    QVERIFY(QFile::rename(env.ledgerPath(), target));
+    QVERIFY(QFile::link(target, env.ledgerPath()));
+    MainWindow* w = env.loadMainWindow();
+    QCOMPARE(w->超级列表框记录->rows().count(), 1);
+    AddThroughTheForm(*w, "王五");
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(w->超级列表框记录->rows().count(), 2);
+    QVERIFY(QFileInfo(env.ledgerPath()).isSymLink());
+    QCOMPARE(QFile::symLinkTarget(env.ledgerPath()), target);
+    QCOMPARE(ListingWithoutLock(env.runDirectory()), QStringList{"Data.edb"});
+    const Records onDisk = ReadLedgerFile(env);
+    QCOMPARE(onDisk.size(), 2);
+    Records throughTarget;
+    QVERIFY(ReadFile(target, env.settings.databasePassword(), throughTarget));
+    QVERIFY(throughTarget == onDisk);
+}
+
+// A child runs the real first start, with the program's own key cost, and is killed at moments
+// from before it starts to after its window is shown; each time the next start opens what it
+// left and keeps what is typed into the form.
+void StartTest::aFirstStartKilledAtAnyMomentLeavesNothingOrASealedLedger() {
+    const QString child = QCoreApplication::applicationDirPath() + "/tallow_first_start";
+    auto start = [&](QProcess& p, const QString& folder) {
+        p.start(child, {folder});
+        return p.waitForStarted();
+    };
+    int shownUs = 0;
+    {
+        QTemporaryDir scratch;
+        QProcess p;
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(start(p, scratch.path()));
+        QVERIFY(p.waitForReadyRead(20000));
+        QCOMPARE(p.readLine().trimmed(), QByteArray("shown"));
+        shownUs = int(t.nsecsElapsed() / 1000);
+        ::kill(pid_t(p.processId()), SIGKILL);
+        QVERIFY(p.waitForFinished());
+    }
+    constexpr int kMoments = 16;
+    int leftNothing = 0, leftSealed = 0;
+    for (int i = 0; i <= kMoments; ++i) {
+        TestEnvironment env;
+        QProcess p;
+        QVERIFY(start(p, env.runDirectory()));
+        if (i == kMoments)
+            QVERIFY(p.waitForReadyRead(20000)); // the last one after the window is shown
+        else
+            QThread::usleep(std::uint64_t(shownUs) * std::uint64_t(i) * 5 / (4 * kMoments));
+        ::kill(pid_t(p.processId()), SIGKILL);
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        const QByteArray left = Bytes(env.ledgerPath());
+        const bool exists = QFileInfo::exists(env.ledgerPath());
+        QVERIFY2(!exists || IsSealed(left), qPrintable(QString("moment %1").arg(i)));
+        ++(exists ? leftSealed : leftNothing);
+        // The next start opens it (or creates it) and keeps a guest typed at the door.
+        MainWindow* w = env.loadMainWindow();
+        QVERIFY(w);
+        AddThroughTheForm(*w, "王五");
+        QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.shown.join(" / ")));
+        const Records onDisk = ReadLedgerFile(env);
+        QCOMPARE(onDisk.size(), 1);
+        QCOMPARE(ListingWithoutLock(env.runDirectory()), (QStringList{".hidden", "Data.edb"}));
+    }
+    QVERIFY(leftSealed > 0);
+    QVERIFY(leftNothing > 0);
+    qInfo("first start shown after %d us; %d kills left no ledger, %d a sealed one", shownUs,
+          leftNothing, leftSealed);
 }
 
 void StartTest::unwritableRunDirectory() {
@@ -248,6 +393,11 @@ void StartTest::unwritableRunDirectory() {
         QCOMPARE(w->标签反馈总人数->text(), QString());
         QCOMPARE(w->标签反馈总金额->text(), QString());
         QVERIFY(env.dialogs.shown.isEmpty());
+        QCOMPARE(Listing(env.runDirectory()), QStringList());
+        // Nothing could be created: a guest typed in is said not to be kept.
+        AddThroughTheForm(*w, "王五");
+        QCOMPARE(env.dialogs.shown, QStringList{kRecordNotSavedMessage});
+        QCOMPARE(w->编辑框姓名->text(), QString("王五"));
         QCOMPARE(Listing(env.runDirectory()), QStringList());
     }
     QCOMPARE(Listing(QDir::currentPath()), workBefore);

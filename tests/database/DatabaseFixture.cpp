@@ -82,9 +82,7 @@ QStringList FolderEntries(const QString& folder) {
 bool LedgerFolder::seed(const Records& records, const QString& password) {
     RecordDatabase db;
     db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
-    if (!db.create(path(), GiftRecordFields()) || !db.open(path()))
-        return false;
-    if (!password.isEmpty() && !db.setPassword(password))
+    if (!db.create(path(), GiftRecordFields(), password) || !db.open(path(), QString(), password))
         return false;
     db.beginBatch();
     for (const auto& r : records)
@@ -105,6 +103,7 @@ int FailingFileOperations::createTemporary(QByteArray& pathTemplate) {
     return fails("create") ? -1 : FileOperations::createTemporary(pathTemplate);
 }
 bool FailingFileOperations::writeAll(int fd, const unsigned char* data, std::size_t size) {
+    written.append(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     return !fails("write") && FileOperations::writeAll(fd, data, size);
 }
 bool FailingFileOperations::flush(int fd) {

@@ -52,6 +52,8 @@ public:
     bool rename(const QByteArray& from, const QByteArray& to, bool replace) override;
     bool flushFolder(const QByteArray& folder) override;
 
+    QList<QByteArray> written; // every buffer that reached writeAll, in order
+
 private:
     bool fails(const char* operation);
 };

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     if (argc != 3)
         return 2;
     tallow::RecordDatabase db;
+    // The ledger's own cheap cost, so that its first save does not move it to the program's.
+    db.setKeyDerivationCost(tallow::KeyDerivationCost::CheapForTests());
     if (!db.open(QString::fromLocal8Bit(argv[1]), tallow::kLedgerAlias, tallow::test::kPassword))
         return 3;
     for (int step = std::atoi(argv[2]);; ++step) {

@@ -2,6 +2,7 @@
 // atomically at every save, and held under a lock while open.
 #include "DatabaseFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -94,14 +95,144 @@ private slots:
         QVERIFY(files[0].mid(kHeaderSize) != files[1].mid(kHeaderSize));
     }
 
-    void theProgramsCostIsLibsodiumsModerate() {
+    void theProgramsCostIs64MiBAndThreePasses() {
         RecordDatabase db; // no cost set: the program's own
         QVERIFY(db.create(folder_->path(), GiftRecordFields()));
         QVERIFY(db.open(folder_->path()));
         QVERIFY(db.setPassword(kPassword));
         const QByteArray file = FileContent(folder_->path());
-        QCOMPARE(Get64(file, kOpsAt), std::uint64_t(crypto_pwhash_OPSLIMIT_MODERATE));
-        QCOMPARE(Get64(file, kMemAt), std::uint64_t(crypto_pwhash_MEMLIMIT_MODERATE));
+        QCOMPARE(Get64(file, kOpsAt), std::uint64_t(3));
+        QCOMPARE(Get64(file, kMemAt), std::uint64_t(64) << 20);
+    }
+
+    void aLedgerCreatedWithAPasswordIsSealedBeforeItIsPutInPlace() {
+        FailingFileOperations ops; // fails nothing; keeps what is written
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        db.setFileOperations(&ops);
+        QVERIFY(db.create(folder_->path(), GiftRecordFields(), kPassword));
+        QVERIFY(!ops.written.isEmpty());
+        for (const QByteArray& bytes : ops.written)
+            QVERIFY(!bytes.contains(QByteArray("SQLite format 3")));
+        QVERIFY(FileContent(folder_->path()).startsWith("TALLOWDB"));
+        Records r;
+        DatabaseError error;
+        QVERIFY(!ReadFile(folder_->path(), QString(), r, &error));
+        QCOMPARE(error, DatabaseError::WrongPassword);
+        QVERIFY(ReadFile(folder_->path(), kPassword, r));
+        QVERIFY(r.isEmpty());
+        QCOMPARE(FolderEntries(folder_->dir.path()), (QStringList{".Data.edb.lock", "Data.edb"}));
+    }
+
+    // The key derived at the creation, or at an earlier open, serves the next open with the
+    // same password; anything else derives anew.
+    void aKeyIsDerivedOncePerPasswordAndSalt_data() {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("created, then opened") << "" << kPassword << true << 1;
+        QTest::newRow("created, then another password") << ""
+                                                        << "987654321" << false << 2;
+        QTest::newRow("opened, closed, opened again") << "reopen" << kPassword << true << 1;
+        QTest::newRow("sealed anew by another program") << "resealed" << kPassword << true << 2;
+    }
+    void aKeyIsDerivedOncePerPasswordAndSalt() {
+        QFETCH(QString, between);
+        QFETCH(QString, password);
+        QFETCH(bool, opens);
+        QFETCH(int, keys);
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(db.create(folder_->path(), GiftRecordFields(), kPassword));
+        if (between == "reopen") {
+            QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+            QVERIFY(db.add(Gift(1)));
+            QVERIFY(db.close());
+        } else if (between == "resealed") {
+            RecordDatabase other;
+            other.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+            QVERIFY(other.open(folder_->path(), kLedgerAlias, kPassword));
+            QVERIFY(other.setPassword(kPassword)); // a fresh salt
+            QVERIFY(other.add(Gift(2)));
+        }
+        QCOMPARE(db.open(folder_->path(), kLedgerAlias, password), opens);
+        QCOMPARE(db.keysDerived(), keys);
+        if (opens)
+            QCOMPARE(db.recordCount(), between.isEmpty() ? 0 : 1);
+        else
+            QCOMPARE(db.lastError(), DatabaseError::WrongPassword);
+    }
+
+    void aFileSealedAtAnotherCostMovesToTheProgramsCostAtItsNextSaveOnce() {
+        QVERIFY(folder_->seed({Gift(1)})); // at the cheapest cost
+        const QByteArray seeded = FileContent(folder_->path());
+        const KeyDerivationCost own{crypto_pwhash_OPSLIMIT_MIN + 1,
+                                    2 * std::size_t(crypto_pwhash_MEMLIMIT_MIN)};
+        FailingFileOperations ops;
+        RecordDatabase db;
+        db.setKeyDerivationCost(own);
+        db.setFileOperations(&ops);
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        QCOMPARE(FileContent(folder_->path()), seeded); // opening changes nothing
+        // A save that fails keeps the old file, at the old cost.
+        ops.failAt = ops.calls + 2;
+        QVERIFY(!db.add(Gift(2)));
+        QCOMPARE(FileContent(folder_->path()), seeded);
+        ops.failAt = 0;
+        QVERIFY(db.add(Gift(2)));
+        const QByteArray moved = FileContent(folder_->path());
+        QCOMPARE(Get64(moved, kOpsAt), std::uint64_t(own.opsLimit));
+        QCOMPARE(Get64(moved, kMemAt), std::uint64_t(own.memLimit));
+        QVERIFY(moved.mid(kSaltAt, 16) != seeded.mid(kSaltAt, 16));
+        QVERIFY(db.add(Gift(3)));
+        QCOMPARE(FileContent(folder_->path()).mid(0, kNonceAt), moved.mid(0, kNonceAt)); // once
+        QCOMPARE(db.keysDerived(), 2);
+        QVERIFY(db.close());
+        Records r;
+        QVERIFY(ReadFile(folder_->path(), kPassword, r));
+        QVERIFY(r == (Records{Gift(1), Gift(2), Gift(3)}));
+    }
+
+    void aLinkedLedgerIsWrittenThroughAndStaysALink_data() {
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("absolute link") << false;
+        QTest::newRow("relative link") << true;
+    }
+    void aLinkedLedgerIsWrittenThroughAndStaysALink() {
+        QFETCH(bool, relative);
+        LedgerFolder elsewhere;
+        QVERIFY(elsewhere.seed({Gift(1)}));
+        const QString target = relative
+                                   ? QDir(folder_->dir.path()).relativeFilePath(elsewhere.path())
+                                   : elsewhere.path();
+        QVERIFY(QFile::link(target, folder_->path()));
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        QVERIFY(db.add(Gift(2)));
+        QVERIFY(db.close());
+        QVERIFY(QFileInfo(folder_->path()).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(folder_->path()), elsewhere.path());
+        // Saved, locked and cleaned up in the target's own folder; the link's holds the link.
+        QCOMPARE(FolderEntries(folder_->dir.path()), QStringList{"Data.edb"});
+        QCOMPARE(FolderEntries(elsewhere.dir.path()), (QStringList{".Data.edb.lock", "Data.edb"}));
+        Records r;
+        QVERIFY(ReadFile(elsewhere.path(), kPassword, r));
+        QVERIFY(r == (Records{Gift(1), Gift(2)}));
+    }
+
+    void aDanglingLinkIsNeitherCreatedThroughNorReplaced() {
+        const QString missing = folder_->dir.path() + "/elsewhere.edb";
+        QVERIFY(QFile::link(missing, folder_->path()));
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(!db.create(folder_->path(), GiftRecordFields(), kPassword));
+        QCOMPARE(db.lastError(), DatabaseError::Exists);
+        QVERIFY(!db.open(folder_->path(), kLedgerAlias, kPassword));
+        QVERIFY(!db.add(Gift(1)));
+        QCOMPARE(QFile::symLinkTarget(folder_->path()), missing);
+        QVERIFY(!QFile::exists(missing));
     }
 
     void changingThePasswordSealsUnderANewSalt() {

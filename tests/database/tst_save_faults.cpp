@@ -3,6 +3,7 @@
 // temporary file is left behind.
 #include "DatabaseFixture.h"
 
+#include <QFile>
 #include <QSet>
 #include <QTest>
 
@@ -128,14 +129,21 @@ private slots:
         QVERIFY(onDisk == (Records{Gift(1), Gift(3)}));
     }
 
+    void aFailedCreateLeavesNothing_data() {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("without a password") << QString();
+        QTest::newRow("sealed with a password") << kPassword;
+    }
     void aFailedCreateLeavesNothing() {
+        QFETCH(QString, password);
         for (int n = 1;; ++n) {
             LedgerFolder folder;
             FailingFileOperations ops;
             ops.failAt = n;
             RecordDatabase db;
+            db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
             db.setFileOperations(&ops);
-            const bool created = db.create(folder.path(), GiftRecordFields());
+            const bool created = db.create(folder.path(), GiftRecordFields(), password);
             if (ops.calls < n) {
                 QVERIFY(created);
                 break;
@@ -147,6 +155,12 @@ private slots:
                                              ? QStringList{".Data.edb.lock", "Data.edb"}
                                              : QStringList{".Data.edb.lock"};
             QCOMPARE(FolderEntries(folder.dir.path()), expected);
+            // What stands there is a whole ledger, sealed when a password was given.
+            if (QFile::exists(folder.path())) {
+                Records r;
+                QVERIFY(ReadFile(folder.path(), password, r));
+                QVERIFY(r.isEmpty());
+            }
         }
     }
 };

@@ -53,13 +53,8 @@ int main(int argc, char** argv) {
     FixedClock clock;
     Settings settings;
     settings.setAccessCode(QString::fromLocal8Bit(argv[2]));
-    Services services;
-    services.database = &database;
-    services.dialogs = &dialogs;
-    services.clock = &clock;
-    services.settings = &settings;
-    services.runDirectory = QString::fromLocal8Bit(argv[1]);
-    services.systemDirectory = services.runDirectory + "/system/";
+    Services services =
+        ProgramServices(database, dialogs, clock, settings, QString::fromLocal8Bit(argv[1]));
     WindowLoader loader(services);
     loader.loadMainWindow();
     if (database.recordCount() != kCrashRecords) {

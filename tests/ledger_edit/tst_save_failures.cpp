@@ -1,5 +1,7 @@
-// A save that fails on disk: the handler stops and nothing typed or stored is lost.
+// A save that fails on disk: the handler says so once, and nothing typed or stored is lost.
 #include "LedgerFixture.h"
+
+#include "ledger/SaveFailure.h"
 
 #include "ui/MainWindow.h"
 #include "ui/PasswordWindow.h"
@@ -38,6 +40,8 @@ void SaveFailuresTest::addKeepsTheForm() {
     FillForm(w, Form());
     const QStringList typed = FormTexts(w);
     QTest::mouseClick(w.按钮增加, Qt::LeftButton);
+    QCOMPARE(env.dialogs.shown, QStringList{kRecordNotSavedMessage});
+    QCOMPARE(env.dialogs.parents, QList<QWidget*>{&w});
     QCOMPARE(FormTexts(w), typed);
     QCOMPARE(w.超级列表框记录->rows().count(), 2);
     env.database.setFileOperations(nullptr);
@@ -58,6 +62,7 @@ void SaveFailuresTest::modifyKeepsTheFormAndSkipsTheFilter() {
     disk.failAt = 1;
     env.database.setFileOperations(&disk);
     QTest::mouseClick(w.按钮修改, Qt::LeftButton);
+    QCOMPARE(env.dialogs.shown, QStringList{kRecordNotSavedMessage});
     QCOMPARE(FormTexts(w), typed);
     QCOMPARE(filterRuns, 0);
     QCOMPARE(RowCells(w, 1)[3], QString("200"));
@@ -75,6 +80,7 @@ void SaveFailuresTest::deleteKeepsTheRecord() {
     disk.failAt = 1;
     env.database.setFileOperations(&disk);
     QTest::mouseClick(w.按钮删除, Qt::LeftButton);
+    QCOMPARE(env.dialogs.shown, QStringList{kDeleteNotSavedMessage});
     // The refill shows the ledger as it is: both records still there.
     QCOMPARE(w.超级列表框记录->rows().count(), 2);
     QCOMPARE(ReadAll(env.database), Seeded());
@@ -98,8 +104,16 @@ void SaveFailuresTest::clearKeepsEveryAmount() {
     FailingFileOperations disk; // the save's first file operation fails
     disk.failAt = 1;
     env.database.setFileOperations(&disk);
+    // Said while the password window still stands and before the main window comes back.
+    bool saidBeforeTheSwap = false;
+    env.dialogs.whileInforming = [&](const QString&) {
+        saidBeforeTheSwap = !env.mainWindow() && password->isVisible();
+    };
     QTest::mouseClick(password->按钮清零, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(env.dialogs.shown, (QStringList{"确定要清零吗？", "确定设置所有人金额为0吗？",
+                                             kAmountsNotClearedMessage}));
+    QVERIFY(saidBeforeTheSwap);
     // The windows swap as after any clear; the list shows the amounts that are really kept.
     MainWindow* again = env.mainWindow();
     QVERIFY(again);

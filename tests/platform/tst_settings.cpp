@@ -76,6 +76,22 @@ private slots:
         QTest::newRow("empty values keep the defaults")
             << QByteArray("DatabasePassword=\nAccessCode=\n") << "123456789"
             << "12345678" << QStringList{""};
+        QTest::newRow("byte order mark before the first key")
+            << QByteArray("\xEF\xBB\xBF"
+                          "DatabasePassword=555666777\nAccessCode=87654321\n")
+            << "555666777"
+            << "87654321" << QStringList{"12345678"};
+        QTest::newRow("byte order mark and CRLF line ends")
+            << QByteArray("\xEF\xBB\xBF"
+                          "AccessCode=87654321\r\nDatabasePassword=555666777\r\n")
+            << "555666777"
+            << "87654321" << QStringList{"12345678", "87654321\r"};
+        QTest::newRow("a mark inside the file is kept in the value")
+            << QByteArray("DatabasePassword=\xEF\xBB\xBF"
+                          "555\n")
+            << "\uFEFF"
+               "555"
+            << "12345678" << QStringList{};
         QTest::newRow("comments and unknown keys")
             << QByteArray("; AccessCode=11111111\nColour=red\n AccessCode =22222222") << "123456789"
             << "22222222" << QStringList{"11111111", "12345678"};

@@ -8,8 +8,9 @@
 
 namespace tallow::test {
 
-Dialogs::Answer ScriptedDialogs::askOkCancel(QWidget*, const QString& text) {
+Dialogs::Answer ScriptedDialogs::askOkCancel(QWidget* parent, const QString& text) {
     shown << text;
+    parents << parent;
     if (answers.empty())
         return Answer::Cancel;
     const Answer a = answers.front();
@@ -17,7 +18,12 @@ Dialogs::Answer ScriptedDialogs::askOkCancel(QWidget*, const QString& text) {
     return a;
 }
 
-void ScriptedDialogs::inform(QWidget*, const QString& text) { shown << text; }
+void ScriptedDialogs::inform(QWidget* parent, const QString& text) {
+    shown << text;
+    parents << parent;
+    if (whileInforming)
+        whileInforming(text);
+}
 
 QString ScriptedDialogs::askSaveFileName(QWidget*, const QString& filter,
                                          const QString& defaultExtension) {
@@ -29,14 +35,21 @@ QString ScriptedDialogs::askSaveFileName(QWidget*, const QString& filter,
     return name;
 }
 
-TestEnvironment::TestEnvironment() {
-    database.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+Services ProgramServices(RecordDatabase& database, Dialogs& dialogs, const Clock& clock,
+                         const Settings& settings, const QString& runDirectory) {
+    Services services;
     services.database = &database;
     services.dialogs = &dialogs;
     services.clock = &clock;
     services.settings = &settings;
-    services.runDirectory = dir_.path();
-    services.systemDirectory = dir_.path() + "/system/";
+    services.runDirectory = runDirectory;
+    services.systemDirectory = runDirectory + "/system/";
+    return services;
+}
+
+TestEnvironment::TestEnvironment() {
+    database.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+    services = ProgramServices(database, dialogs, clock, settings, dir_.path());
     loader_ = std::make_unique<WindowLoader>(services);
 }
 
@@ -48,9 +61,8 @@ TestEnvironment::~TestEnvironment() {
 void TestEnvironment::seedLedger(const QList<QList<FieldValue>>& records) {
     RecordDatabase seed;
     seed.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
-    seed.create(ledgerPath(), GiftRecordFields());
-    seed.open(ledgerPath());
-    seed.setPassword(settings.databasePassword());
+    seed.create(ledgerPath(), GiftRecordFields(), settings.databasePassword());
+    seed.open(ledgerPath(), kLedgerAlias, settings.databasePassword());
     seed.beginBatch();
     for (const auto& r : records)
         seed.add(r);
@@ -58,7 +70,9 @@ void TestEnvironment::seedLedger(const QList<QList<FieldValue>>& records) {
     seed.close();
 }
 
-MainWindow* TestEnvironment::loadMainWindow() { return loader_->loadMainWindow(); }
+MainWindow* TestEnvironment::loadMainWindow() {
+    return loader_->loadMainWindow();
+}
 
 void UseTestFont() {
     QFont font("WenQuanYi Micro Hei");

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace tallow::test {
@@ -27,7 +28,10 @@ public:
     std::deque<Answer> answers;        // next answers; Cancel when empty
     std::deque<QString> saveFileNames; // next chosen file names; cancelled when empty
     QStringList shown;                 // every message text, in order
-    QStringList saveDialogs;           // "filter defaultExtension" of every save dialog
+    QList<QWidget*> parents;           // the window each message was shown over
+    // Runs while an information message is up (what the program shows at that moment).
+    std::function<void(const QString&)> whileInforming;
+    QStringList saveDialogs; // "filter defaultExtension" of every save dialog
 };
 
 class FixedClock : public Clock {
@@ -35,6 +39,10 @@ public:
     QDateTime now() const override { return time; }
     QDateTime time = QDateTime(QDate(2026, 12, 21), QTime(9, 5, 7));
 };
+
+// Services as the start builds them, on a run folder (the system folder inside it).
+Services ProgramServices(RecordDatabase& database, Dialogs& dialogs, const Clock& clock,
+                         const Settings& settings, const QString& runDirectory);
 
 class TestEnvironment {
 public:

@@ -82,6 +82,23 @@ bool DeriveKey(const QByteArray& password, const EnvelopeHeader& header, SecretK
     });
 }
 
+PasswordCheck CheckOfPassword(const QByteArray& password, const EnvelopeHeader& header) {
+    static_assert(EnvelopeHeader::kSaltSize >= crypto_generichash_KEYBYTES_MIN);
+    PasswordCheck check(crypto_generichash_BYTES, Qt::Uninitialized);
+    if (sodium_init() < 0 ||
+        crypto_generichash(
+            reinterpret_cast<unsigned char*>(check.data()), std::size_t(check.size()),
+            reinterpret_cast<const unsigned char*>(password.constData()),
+            (unsigned long long)password.size(), header.salt, EnvelopeHeader::kSaltSize) != 0)
+        return {};
+    return check;
+}
+
+bool SameDerivation(const EnvelopeHeader& a, const EnvelopeHeader& b) {
+    return a.kdf.opsLimit == b.kdf.opsLimit && a.kdf.memLimit == b.kdf.memLimit &&
+           sodium_memcmp(a.salt, b.salt, EnvelopeHeader::kSaltSize) == 0;
+}
+
 QByteArray SealEnvelope(EnvelopeHeader& header, const SecretKey& key, const unsigned char* plain,
                         std::size_t size) {
     if (!key.valid() || sodium_init() < 0)

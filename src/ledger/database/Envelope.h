@@ -39,6 +39,13 @@ bool ParseEnvelopeHeader(const unsigned char* data, std::size_t size, EnvelopeHe
 EnvelopeHeader NewEnvelopeHeader(const KdfParams& kdf);
 bool DeriveKey(const QByteArray& password, const EnvelopeHeader& header, SecretKey& key);
 
+// A fast digest of the password under the header's salt: it tells whether a key derived before
+// came from the same password, without keeping the password.
+using PasswordCheck = QByteArray;
+PasswordCheck CheckOfPassword(const QByteArray& password, const EnvelopeHeader& header);
+// The same salt and cost: a key derived for one header serves the other.
+bool SameDerivation(const EnvelopeHeader& a, const EnvelopeHeader& b);
+
 // Header (with a fresh nonce) + ciphertext + tag; empty on failure.
 QByteArray SealEnvelope(EnvelopeHeader& header, const SecretKey& key, const unsigned char* plain,
                         std::size_t size);

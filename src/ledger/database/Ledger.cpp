@@ -38,13 +38,22 @@ ReplaceResult Ledger::write(FileOperations& ops) {
     const unsigned char* plain = image->bytes(size);
     if (!plain)
         return ReplaceResult::Failed;
-    if (!key)
+    if (!sealing.valid())
         return ReplaceFile(ops, path, plain, size, true);
-    const QByteArray sealed = SealEnvelope(header, *key, plain, size);
-    if (sealed.isEmpty())
-        return ReplaceResult::Failed;
-    return ReplaceFile(ops, path, reinterpret_cast<const unsigned char*>(sealed.constData()),
-                       std::size_t(sealed.size()), true);
+    DerivedKey& with = resealing.valid() ? resealing : sealing;
+    ReplaceResult result = ReplaceResult::Failed;
+    {
+        const QByteArray sealed = SealEnvelope(with.header, *with.key, plain, size);
+        if (!sealed.isEmpty())
+            result =
+                ReplaceFile(ops, path, reinterpret_cast<const unsigned char*>(sealed.constData()),
+                            std::size_t(sealed.size()), true);
+    }
+    if (result == ReplaceResult::Done && &with == &resealing) {
+        sealing = std::move(resealing);
+        resealing.reset();
+    }
+    return result;
 }
 
 bool Ledger::save(FileOperations& ops, const std::function<void()>& restore) {
@@ -67,6 +76,10 @@ bool Ledger::saveChanges(FileOperations& ops) {
 
 QByteArray LedgerPath(const QString& path) {
     const QFileInfo file(path);
+    // A link is written through: the file it names is the one replaced, in its own folder, and
+    // the link stays. A link that names nothing is kept as the path, so nothing is made there.
+    if (file.isSymLink() && file.exists())
+        return QFile::encodeName(file.canonicalFilePath());
     const QString folder = QDir(file.absolutePath()).canonicalPath();
     const QString full = (folder.isEmpty() ? file.absolutePath() : folder) + "/" + file.fileName();
     return QFile::encodeName(full);

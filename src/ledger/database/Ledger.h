@@ -2,7 +2,7 @@
 // One open ledger file: its lock, its key, the working copy of its records and the image in
 // step with it, and the changes made since the last save (to undo them when a save fails).
 #include "ledger/database/AtomicReplace.h"
-#include "ledger/database/Envelope.h"
+#include "ledger/database/DerivedKey.h"
 #include "ledger/database/LedgerImage.h"
 #include "ledger/database/LedgerLock.h"
 
@@ -21,8 +21,10 @@ struct Ledger {
     std::uint64_t nextId = 1;
     int current = -1; // index into records, -1 for none
     std::unique_ptr<LedgerImage> image;
-    std::unique_ptr<SecretKey> key; // null while the file has no password
-    EnvelopeHeader header;
+    DerivedKey sealing; // empty while the file has no password
+    // A key at the program's own cost for a file sealed at another: it seals from the next save
+    // on, so that the file moves to the new cost once.
+    DerivedKey resealing;
 
     std::vector<std::function<void()>> undo; // unsaved changes, oldest first
     int currentBeforeChanges = -1;
@@ -44,7 +46,8 @@ struct Ledger {
     bool saveChanges(FileOperations& ops);
 };
 
-// The ledger path as this program keeps it: absolute, with its folder's links resolved.
+// The ledger path as this program keeps it: absolute, with its folder's links resolved, and the
+// file that a link names in place of the link.
 QByteArray LedgerPath(const QString& path);
 
 } // namespace tallow

@@ -15,7 +15,7 @@
 namespace tallow {
 
 KeyDerivationCost KeyDerivationCost::Default() {
-    return {crypto_pwhash_OPSLIMIT_MODERATE, crypto_pwhash_MEMLIMIT_MODERATE};
+    return {3, std::size_t(64) << 20}; // 64 MiB, 3 passes
 }
 KeyDerivationCost KeyDerivationCost::CheapForTests() {
     return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
@@ -58,6 +58,10 @@ struct RecordDatabase::Impl {
     KeyDerivationCost cost = KeyDerivationCost::Default();
     FileOperations* ops = &FileOperations::System();
     int batchDepth = 0;
+    // The key of the ledger closed last, so that opening it again derives nothing.
+    DerivedKey remembered;
+    QByteArray rememberedPath;
+    int keysDerived = 0;
 
     bool fail(DatabaseError e) {
         error = e;
@@ -95,6 +99,7 @@ struct RecordDatabase::Impl {
     // Saves what an unfinished batch left and lets the ledger go.
     bool closeLedger(const std::shared_ptr<Ledger>& l) {
         const bool saved = !l->hasUnsavedChanges() || l->saveChanges(*ops);
+        remember(l->path, l->sealing);
         std::erase(open, l);
         for (auto it = byAlias.begin(); it != byAlias.end();)
             it = *it == l ? byAlias.erase(it) : std::next(it);
@@ -102,6 +107,27 @@ struct RecordDatabase::Impl {
             current.reset();
         return saved;
     }
+    bool derive(DerivedKey& key, const QByteArray& password, const EnvelopeHeader& header) {
+        ++keysDerived;
+        return key.derive(password, header);
+    }
+    void remember(const QByteArray& path, DerivedKey& key) {
+        if (!key.valid())
+            return;
+        remembered = std::move(key);
+        rememberedPath = path;
+    }
+    // The key of the file's header: the remembered one when it serves, else derived now.
+    bool keyFor(Ledger& l, const QByteArray& password, const EnvelopeHeader& header) {
+        if (rememberedPath == l.path && remembered.serves(password, header)) {
+            l.sealing = std::move(remembered);
+            l.sealing.header = header;
+            remembered.reset();
+            return true;
+        }
+        return derive(l.sealing, password, header);
+    }
+    KdfParams ownCost() const { return {cost.opsLimit, cost.memLimit}; }
     // Reads, opens and checks the ledger's file into its image.
     DatabaseError load(Ledger& l, const QString& password, LedgerContent& content);
 };
@@ -131,16 +157,25 @@ DatabaseError RecordDatabase::Impl::load(Ledger& l, const QString& password,
     }
     if (password.isEmpty())
         return DatabaseError::WrongPassword;
-    if (!ParseEnvelopeHeader(file.data, file.size, l.header))
+    EnvelopeHeader header;
+    if (!ParseEnvelopeHeader(file.data, file.size, header))
         return DatabaseError::BadFormat;
-    l.key = std::make_unique<SecretKey>();
-    if (!DeriveKey(PasswordBytes(password).bytes, l.header, *l.key))
+    const PasswordBytes secret(password);
+    if (!keyFor(l, secret.bytes, header))
         return DatabaseError::KeyDerivation;
     unsigned char* plain = nullptr;
     std::size_t plainSize = 0;
-    if (!OpenEnvelope(file.data, file.size, *l.key, plain, plainSize))
+    if (!OpenEnvelope(file.data, file.size, *l.sealing.key, plain, plainSize)) {
+        l.sealing.reset();
         return DatabaseError::WrongPassword;
+    }
     file.reset(); // the sealed form is not needed while the records load
+    // A file sealed at another cost moves to the program's own at its next save. Derived
+    // before the records load, so that the two never take memory at once.
+    const KdfParams own = ownCost();
+    if ((header.kdf.opsLimit != own.opsLimit || header.kdf.memLimit != own.memLimit) &&
+        KdfParamsAllowed(own))
+        derive(l.resealing, secret.bytes, NewEnvelopeHeader(own));
     l.image = LedgerImage::Load(plain, plainSize, content);
     return l.image ? DatabaseError::None : DatabaseError::BadFormat;
 }
@@ -160,7 +195,8 @@ void RecordDatabase::setFileOperations(FileOperations* operations) {
     d->ops = operations ? operations : &FileOperations::System();
 }
 
-bool RecordDatabase::create(const QString& path, const QList<FieldSpec>& fields) {
+bool RecordDatabase::create(const QString& path, const QList<FieldSpec>& fields,
+                            const QString& password) {
     if (!FieldListValid(fields))
         return d->fail(DatabaseError::BadArgument);
     const QByteArray file = LedgerPath(path);
@@ -174,11 +210,27 @@ bool RecordDatabase::create(const QString& path, const QList<FieldSpec>& fields)
         return false;
     const auto image = LedgerImage::Create(fields);
     std::size_t size = 0;
-    const unsigned char* bytes = image ? image->bytes(size) : nullptr;
-    if (!bytes)
+    const unsigned char* plain = image ? image->bytes(size) : nullptr;
+    if (!plain)
         return d->fail(DatabaseError::Io);
-    switch (ReplaceFile(*d->ops, file, bytes, size, false)) {
+    DerivedKey key;
+    QByteArray sealed;
+    if (!password.isEmpty()) {
+        const KdfParams kdf = d->ownCost();
+        if (!KdfParamsAllowed(kdf))
+            return d->fail(DatabaseError::BadArgument);
+        if (!d->derive(key, PasswordBytes(password).bytes, NewEnvelopeHeader(kdf)))
+            return d->fail(DatabaseError::KeyDerivation);
+        // Sealed before it is first put in place: no unprotected form ever reaches the disk.
+        sealed = SealEnvelope(key.header, *key.key, plain, size);
+        if (sealed.isEmpty())
+            return d->fail(DatabaseError::Io);
+        plain = reinterpret_cast<const unsigned char*>(sealed.constData());
+        size = std::size_t(sealed.size());
+    }
+    switch (ReplaceFile(*d->ops, file, plain, size, false)) {
     case ReplaceResult::Done:
+        d->remember(file, key);
         return d->succeed();
     case ReplaceResult::AlreadyExists:
         return d->fail(DatabaseError::Exists);
@@ -217,18 +269,18 @@ bool RecordDatabase::setPassword(const QString& password) {
     Ledger* l = d->current.get();
     if (!l)
         return d->fail(DatabaseError::NotOpen);
-    const KdfParams kdf{d->cost.opsLimit, d->cost.memLimit};
+    const KdfParams kdf = d->ownCost();
     if (password.isEmpty() || !KdfParamsAllowed(kdf))
         return d->fail(DatabaseError::BadArgument);
-    auto key = std::make_unique<SecretKey>();
-    EnvelopeHeader header = NewEnvelopeHeader(kdf);
-    if (!DeriveKey(PasswordBytes(password).bytes, header, *key))
+    DerivedKey key;
+    if (!d->derive(key, PasswordBytes(password).bytes, NewEnvelopeHeader(kdf)))
         return d->fail(DatabaseError::KeyDerivation);
-    std::swap(l->key, key);
-    std::swap(l->header, header);
+    std::swap(l->sealing, key);
+    DerivedKey resealing = std::move(l->resealing);
+    l->resealing.reset();
     const bool saved = l->save(*d->ops, [&] {
-        std::swap(l->key, key);
-        std::swap(l->header, header);
+        std::swap(l->sealing, key);
+        l->resealing = std::move(resealing);
     });
     return saved ? d->succeed() : d->fail(DatabaseError::Io);
 }
@@ -439,6 +491,10 @@ bool RecordDatabase::commitBatch() {
         if (l->hasUnsavedChanges())
             saved = l->saveChanges(*d->ops) && saved;
     return saved ? d->succeed() : d->fail(DatabaseError::Io);
+}
+
+int RecordDatabase::keysDerived() const {
+    return d->keysDerived;
 }
 
 DatabaseError RecordDatabase::lastError() const {

@@ -40,11 +40,13 @@ enum class DatabaseError {
     KeyDerivation, // the key could not be derived (out of memory)
 };
 
-// Cost of the key derivation (Argon2id). Tests may use a cheap one; the program keeps the default.
+// Cost of the key derivation (Argon2id) of new keys. Tests may use a cheap one; the program keeps
+// the default. A file sealed at another cost still opens, and is sealed at this one from its next
+// save on.
 struct KeyDerivationCost {
     std::uint64_t opsLimit;
     std::size_t memLimit;
-    static KeyDerivationCost Default(); // libsodium's "moderate"
+    static KeyDerivationCost Default(); // 64 MiB and 3 passes
     static KeyDerivationCost CheapForTests();
 };
 
@@ -59,8 +61,11 @@ public:
     // The file operations of every save (tests make them fail); not owned. Null: the system's.
     void setFileOperations(FileOperations* operations);
 
-    // Creates an empty file with the field list; fails if something stands at the path.
-    bool create(const QString& path, const QList<FieldSpec>& fields);
+    // Creates an empty file with the field list; fails if something stands at the path. With a
+    // password the file is sealed before it is first put in place, and the key derived here
+    // serves the next open of it with that password.
+    bool create(const QString& path, const QList<FieldSpec>& fields,
+                const QString& password = QString());
     // Opens a file and makes it current. An empty alias and password are for a file that has
     // no password yet. Opening a file that this object already has open reuses it.
     bool open(const QString& path, const QString& alias = QString(),
@@ -108,6 +113,8 @@ public:
     // None after one that succeeded. A second program on the ledger: open() is false and
     // lastError() is Locked.
     DatabaseError lastError() const;
+    // How many keys this object has derived from a password (each costs the key derivation).
+    int keysDerived() const;
 
 private:
     struct Impl;
