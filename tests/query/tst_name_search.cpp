@@ -4,6 +4,7 @@
 #include "query/NameSearch.h"
 #include "ui/MainWindow.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,6 +39,7 @@ private slots:
 
     void surnameReading_data();
     void surnameReading();
+    void surnameSearchPicture();
 
     void initialsKey_data();
     void initialsKey();
@@ -207,6 +209,21 @@ void NameSearchTest::surnameReading() {
     CheckAfter(w, ledger, [&] { TypeOver(w.编辑框姓名查询, key); }, {"2", "rows", blank, "="});
     CheckAfter(w, ledger, [&] { TypeOver(w.编辑框姓名查询, notKey); }, {"", "=", blank, "="});
     CheckAfter(w, ledger, [&] { TypeOver(w.编辑框姓名查询, name); }, {"2", "rows", blank, "="});
+}
+
+// "zh" lists 曾红 and not 陈红, whose initials 曾红 had by the first readings; for people to look
+// at.
+void NameSearchTest::surnameSearchPicture() {
+    const QList<QList<FieldValue>> ledger = {Guest("婚礼", "陈红", 100, "朋友帮", "必来"),
+                                             Guest("婚礼", "曾红", 200, "同学帮", "必来"),
+                                             Guest("婚礼", "张三", 300, "朋友帮", "必来")};
+    TestEnvironment env;
+    env.seedLedger(ledger);
+    MainWindow& w = *env.loadMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TypeOver(w.编辑框姓名查询, "zh");
+    QCOMPARE(Look(w).rows, RowsOf(ledger, {2}));
+    QVERIFY(w.grab().save(QDir::current().absoluteFilePath("name_search_surname.png")));
 }
 
 void NameSearchTest::initialsKey_data() {
