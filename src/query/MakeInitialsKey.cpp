@@ -9,7 +9,13 @@ namespace {
 // Calls out(c) for each character of the key in order; stops early when out answers false.
 template <typename Emit> bool WalkInitials(const QString& name, Emit out) {
     const qsizetype size = name.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    // A name begins with the surname, and some surnames are not read as their characters are.
+    const SurnameInitials surname =
+        LeadingSurname(size > 0 ? name[0].unicode() : u'\0', size > 1 ? name[1].unicode() : u'\0');
+    for (int k = 0; k < surname.length; ++k)
+        if (!out(char16_t(surname.initials[k])))
+            return false;
+    for (qsizetype i = surname.length; i < size; ++i) {
         const char16_t c = name[i].unicode();
         if (c < 0x80) {
             if (!out(c))

@@ -20,4 +20,19 @@ char PinyinInitial(char32_t codePoint) {
     return it != end && char32_t(it->codePoint) == codePoint ? it->initial : 0;
 }
 
+SurnameInitials LeadingSurname(char16_t first, char16_t second) {
+    using namespace pinyin;
+    const Surname* end = kSurnames + kSurnameCount;
+    const Surname* it = std::lower_bound(
+        kSurnames, end, first, [](const Surname& s, char16_t c) { return s.characters[0] < c; });
+    SurnameInitials found;
+    for (; it != end && it->characters[0] == first; ++it) {
+        if (it->characters[1] == 0)
+            found = {1, it->initials};
+        else if (it->characters[1] == second)
+            return {2, it->initials};
+    }
+    return found;
+}
+
 } // namespace tallow

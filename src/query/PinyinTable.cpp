@@ -247,4 +247,34 @@ const ExtraInitial kExtra[] = {
     {0xFA18, 'l'},
 };
 
+// The surnames that a name's first characters are read as, with their initials;
+// sorted by their characters, a one-character surname before the longer ones.
+const int kSurnameCount = 24;
+const Surname kSurnames[] = {
+    {{0x4E07, 0x4FDF}, "mq"}, // 万俟 mò qí
+    {{0x4E50, 0x0000}, "y"}, // 乐 yuè
+    {{0x4E5C, 0x0000}, "n"}, // 乜 niè
+    {{0x4EC7, 0x0000}, "q"}, // 仇 qiú
+    {{0x4F74, 0x0000}, "n"}, // 佴 nài
+    {{0x533A, 0x0000}, "o"}, // 区 ōu
+    {{0x5355, 0x0000}, "s"}, // 单 shàn
+    {{0x5355, 0x4E8E}, "cy"}, // 单于 chán yú
+    {{0x53E5, 0x0000}, "g"}, // 句 gōu
+    {{0x53EC, 0x0000}, "s"}, // 召 shào
+    {{0x5C09, 0x8FDF}, "yc"}, // 尉迟 yù chí
+    {{0x6298, 0x0000}, "s"}, // 折 shé
+    {{0x66FE, 0x0000}, "z"}, // 曾 zēng
+    {{0x67E5, 0x0000}, "z"}, // 查 zhā
+    {{0x6FB9, 0x53F0}, "tt"}, // 澹台 tán tái
+    {{0x796D, 0x0000}, "z"}, // 祭 zhài
+    {{0x79CD, 0x0000}, "c"}, // 种 chóng
+    {{0x79D8, 0x0000}, "b"}, // 秘 bì
+    {{0x7C98, 0x0000}, "n"}, // 粘 nián
+    {{0x7E41, 0x0000}, "p"}, // 繁 pó
+    {{0x7FDF, 0x0000}, "z"}, // 翟 zhái
+    {{0x8983, 0x0000}, "q"}, // 覃 qín
+    {{0x89E3, 0x0000}, "x"}, // 解 xiè
+    {{0x961A, 0x0000}, "k"}, // 阚 kàn
+};
+
 } // namespace tallow::pinyin

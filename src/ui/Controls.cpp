@@ -8,6 +8,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace tallow {
 
@@ -86,11 +87,29 @@ Button::Button(const QString& text, QWidget* parent) : QPushButton(text, parent)
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
-    const int before = currentRow();
+    // Only the left button acts on a list box; the others neither move nor choose an item.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    leftPressed_ = true;
+    rowBeforePress_ = currentRow();
     QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+    // The choice is made once the press ends, so that a drag chooses the row it ends on.
+    if (!std::exchange(leftPressed_, false))
+        return;
+    const int row = currentRow();
     const QListWidgetItem* hit = itemAt(event->position().toPoint());
-    if (hit && currentRow() >= 0 && (currentRow() != before || hit == currentItem()))
-        emit itemSelected(currentRow());
+    if (row >= 0 && (row != rowBeforePress_ || (hit && hit == currentItem())))
+        emit itemSelected(row);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {

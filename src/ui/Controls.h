@@ -65,7 +65,9 @@ public:
     explicit Button(const QString& text = QString(), QWidget* parent = nullptr);
 };
 
-// List box; itemSelected is raised when the user makes an item current.
+// List box; itemSelected is raised with the item that is current when the user's action ends:
+// the release of a left press (dragged or not) that made an item current or ended on the current
+// one, or a key that moved the current item. Other mouse buttons leave the list as it is.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -76,7 +78,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool leftPressed_ = false;
+    int rowBeforePress_ = -1;
 };
 
 // The report list view over RecordListModel; rowSelected is raised when the user makes a row

@@ -4,6 +4,7 @@
 #include "query/NameSearch.h"
 #include "ui/MainWindow.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,10 @@ private slots:
     void emptyLedgerChangesNothing();
     void emptyingTheBoxChangesNothing();
     void eachKeystrokeSearchesTheWholeText();
+
+    void surnameReading_data();
+    void surnameReading();
+    void surnameSearchPicture();
 
     void initialsKey_data();
     void initialsKey();
@@ -143,6 +148,84 @@ void NameSearchTest::eachKeystrokeSearchesTheWholeText() {
     QCOMPARE(Look(w).totals, TotalsOf(NameLedger(), {4}));
 }
 
+// A guest is found by the initials of the surname reading and no longer by those of the first
+// readings; names that do not begin with such a surname keep their characters' readings.
+void NameSearchTest::surnameReading_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("notKey");
+    const struct {
+        const char* row;
+        const char* name;
+        const char* key;
+        const char* notKey;
+    } rows[] = {
+        {"曾 zēng", "曾红", "zh", "ch"},
+        {"单 shàn", "单雄信", "sxx", "dxx"},
+        {"解 xiè", "解缙", "xj", "jj"},
+        {"仇 qiú", "仇英", "qy", "cy"},
+        {"查 zhā", "查良镛", "zly", "cly"},
+        {"区 ōu", "区寄", "oj", "qj"},
+        {"翟 zhái", "翟志刚", "zzg", "dzg"},
+        {"覃 qín", "覃振", "qz", "tz"},
+        {"乐 yuè", "乐毅", "yy", "ly"},
+        {"种 chóng", "种师道", "csd", "zsd"},
+        {"秘 bì", "秘丹", "bd", "md"},
+        {"繁 pó", "繁钦", "pq", "fq"},
+        {"折 shé", "折可存", "skc", "zkc"},
+        {"召 shào", "召平", "sp", "zp"},
+        {"阚 kàn", "阚泽", "kz", "hz"},
+        {"句 gōu", "句强", "gq", "jq"},
+        {"祭 zhài", "祭遵", "zz", "jz"},
+        {"佴 nài", "佴湘", "nx", "ex"},
+        {"粘 nián", "粘杰", "nj", "zj"},
+        {"乜 niè", "乜英", "ny", "my"},
+        {"尉迟 yù chí", "尉迟恭", "ycg", "wcg"},
+        {"万俟 mò qí", "万俟卨", "mqx", "wqx"},
+        {"单于 chán yú, not 单 shàn", "单于成", "cyc", "syc"},
+        {"澹台 tán tái", "澹台明", "ttm", "dtm"},
+        {"a surname alone", "单", "s", "d"},
+        {"not a surname", "陈红", "ch", "zh"},
+        {"乐 second keeps lè", "张乐", "zl", "zy"},
+        {"曾 second keeps céng", "张曾", "zc", "zz"},
+        {"尉 alone keeps wèi", "尉健行", "wjx", "yjx"},
+        {"澹 without 台 keeps dàn", "澹明", "dm", "tm"},
+        {"after a letter 曾 keeps céng", "A曾", "Ac", "Az"},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.row) << QString(r.name) << QString(r.key) << QString(r.notKey);
+}
+
+void NameSearchTest::surnameReading() {
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QFETCH(QString, notKey);
+    const QList<QList<FieldValue>> ledger = {Guest("婚礼", "李四", 10, "朋友帮", "必来"),
+                                             Guest("婚礼", name, 20, "朋友帮", "必来")};
+    TestEnvironment env;
+    env.seedLedger(ledger);
+    MainWindow& w = *env.loadMainWindow();
+    const QStringList blank = {"", "", "", ""};
+    CheckAfter(w, ledger, [&] { TypeOver(w.编辑框姓名查询, key); }, {"2", "rows", blank, "="});
+    CheckAfter(w, ledger, [&] { TypeOver(w.编辑框姓名查询, notKey); }, {"", "=", blank, "="});
+    CheckAfter(w, ledger, [&] { TypeOver(w.编辑框姓名查询, name); }, {"2", "rows", blank, "="});
+}
+
+// "zh" lists 曾红 and not 陈红, whose initials 曾红 had by the first readings; for people to look
+// at.
+void NameSearchTest::surnameSearchPicture() {
+    const QList<QList<FieldValue>> ledger = {Guest("婚礼", "陈红", 100, "朋友帮", "必来"),
+                                             Guest("婚礼", "曾红", 200, "同学帮", "必来"),
+                                             Guest("婚礼", "张三", 300, "朋友帮", "必来")};
+    TestEnvironment env;
+    env.seedLedger(ledger);
+    MainWindow& w = *env.loadMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TypeOver(w.编辑框姓名查询, "zh");
+    QCOMPARE(Look(w).rows, RowsOf(ledger, {2}));
+    QVERIFY(w.grab().save(QDir::current().absoluteFilePath("name_search_surname.png")));
+}
+
 void NameSearchTest::initialsKey_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
@@ -160,8 +243,14 @@ void NameSearchTest::initialsKey_data() {
                                                << "xz";
     QTest::newRow("traditional character") << "長"
                                            << "z";
-    QTest::newRow("tone mark removed") << "乐"
-                                       << "l";
+    QTest::newRow("tone mark removed") << "快乐"
+                                       << "kl";
+    QTest::newRow("surname reading") << "曾红"
+                                     << "zh";
+    QTest::newRow("compound surname") << "尉迟恭"
+                                      << "ycg";
+    QTest::newRow("a surname alone") << "单"
+                                     << "s";
     QTest::newRow("〇 has no Mandarin reading in the data") << "〇"
                                                             << "";
     QTest::newRow("outside code page 936") << QString::fromUtf8("张\xF0\x9F\x98\x80三") << "zs";

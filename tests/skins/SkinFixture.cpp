@@ -144,6 +144,30 @@ void ClickSkinRow(MainWindow& window, int row) {
                       list->visualItemRect(item).center());
 }
 
+void ScrollSkinListTo(MainWindow& window, int row) {
+    ListBox* list = window.列表框皮肤列表;
+    list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
+}
+
+QPoint SkinRowCentre(MainWindow& window, int row) {
+    ListBox* list = window.列表框皮肤列表;
+    const QRect rect = list->visualItemRect(list->item(row));
+    if (!list->viewport()->rect().contains(rect.center()))
+        qFatal("skin row %d is not in view", row);
+    return rect.center();
+}
+
+void DragOverSkinRows(MainWindow& window, const QList<int>& rows, Qt::MouseButton button) {
+    QWidget* viewport = window.列表框皮肤列表->viewport();
+    QList<QPoint> points;
+    for (int row : rows)
+        points << SkinRowCentre(window, row);
+    QTest::mousePress(viewport, button, Qt::NoModifier, points.first());
+    for (const QPoint& p : points)
+        QTest::mouseMove(viewport, p);
+    QTest::mouseRelease(viewport, button, Qt::NoModifier, points.last());
+}
+
 std::unique_ptr<TestEnvironment> SkinTestEnvironment() {
     ClearLook();
     auto env = std::make_unique<TestEnvironment>();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QPalette>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -70,5 +71,13 @@ void SetRecordingAnswer(const QString& enginePath, int answer);
 void UnlockWithCode(MainWindow& window, const QString& code);
 // Makes a row of the skin list current by clicking it, as a user does.
 void ClickSkinRow(MainWindow& window, int row);
+// Scrolls the skin list so that its first shown row is this one (as far as the list goes).
+void ScrollSkinListTo(MainWindow& window, int row);
+// The centre of a row of the skin list in its viewport; the row must be in view.
+QPoint SkinRowCentre(MainWindow& window, int row);
+// Presses a button on the first row, drags through the others and releases on the last,
+// without scrolling: every row must be in view.
+void DragOverSkinRows(MainWindow& window, const QList<int>& rows,
+                      Qt::MouseButton button = Qt::LeftButton);
 
 } // namespace tallow::test

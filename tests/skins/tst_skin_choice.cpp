@@ -29,6 +29,14 @@ Records ThreeGuests() {
             Guest("王五", 300)};
 }
 
+// What the engine was given since it had been given `before` calls.
+QList<QByteArray> EngineGotSince(const QString& enginePath, qsizetype before) {
+    QList<QByteArray> files;
+    for (const EngineCall& call : RecordedCalls(enginePath).mid(before))
+        files << call.bytes;
+    return files;
+}
+
 } // namespace
 
 class SkinChoiceTest : public QObject {
@@ -39,6 +47,30 @@ class SkinChoiceTest : public QObject {
         MainWindow* w = StartWithSkins(*env);
         UnlockWithCode(*w, kSkinCode);
         return w;
+    }
+
+    // The recording engine in place of ours, so that a test sees every file it is given; the
+    // ledger is ThreeGuests and `current` (unless -1) the list's current row, clicked.
+    QString enginePath;
+    MainWindow* startRecording(int current) {
+        enginePath = PutEngine(*env, BuiltRecordingEngine(), Place::RunDirectory);
+        SetRecordingAnswer(enginePath, 0);
+        env->seedLedger(ThreeGuests());
+        MainWindow* w = startUnlocked();
+        if (current >= 0)
+            ClickSkinRow(*w, current);
+        return w;
+    }
+
+    // Only `chosen` was applied, once, and stored in the first record; row 0 means nothing.
+    void checkChosen(qsizetype callsBefore, int chosen, const Records& storedBefore) {
+        const QList<QByteArray> expected =
+            chosen > 0 ? QList<QByteArray>{OfRow(chosen)} : QList<QByteArray>{};
+        QCOMPARE(EngineGotSince(enginePath, callsBefore), expected);
+        Records stored = storedBefore;
+        if (chosen > 0)
+            stored[0][gift::Skin] = OfRow(chosen);
+        QCOMPARE(Describe(ReadLedgerFile(*env)), Describe(stored));
     }
 
 private slots:
@@ -111,6 +143,100 @@ private slots:
         QCOMPARE(w->列表框皮肤列表->currentRow(), 4);
         QCOMPARE(CurrentLook(), LookOf(OfRow(4)));
         QCOMPARE(ReadAll(env->database)[0][gift::Skin], FieldValue(OfRow(4)));
+    }
+
+    void theRowCurrentWhenTheDragEndsIsChosen_data() {
+        QTest::addColumn<int>("current"); // clicked before the drag; -1 for none
+        QTest::addColumn<int>("top");     // the first row in view
+        QTest::addColumn<QList<int>>("path");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("a click") << -1 << 4 << QList<int>{5} << 5;
+        QTest::newRow("down one row") << -1 << 1 << QList<int>{1, 2} << 2;
+        QTest::newRow("up one row") << -1 << 1 << QList<int>{2, 1} << 1;
+        QTest::newRow("over a row and back") << -1 << 1 << QList<int>{2, 1, 2} << 2;
+        QTest::newRow("from the current row away") << 20 << 19 << QList<int>{20, 21} << 21;
+        QTest::newRow("back onto the current row") << 20 << 19 << QList<int>{21, 20} << 20;
+        QTest::newRow("to the last row") << -1 << 97 << QList<int>{97, 98} << 98;
+        QTest::newRow("onto the heading") << 1 << 0 << QList<int>{1, 0} << 0;
+    }
+    void theRowCurrentWhenTheDragEndsIsChosen() {
+        QFETCH(int, current);
+        QFETCH(int, top);
+        QFETCH(QList<int>, path);
+        QFETCH(int, chosen);
+        MainWindow* w = startRecording(current);
+        const Records before = ReadAll(env->database);
+        const qsizetype calls = RecordedCalls(enginePath).size();
+        ScrollSkinListTo(*w, top);
+        DragOverSkinRows(*w, path);
+        QCOMPARE(w->列表框皮肤列表->currentRow(), path.last());
+        checkChosen(calls, chosen, before);
+    }
+
+    void otherButtonsChooseNothing_data() {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QList<int>>("path");
+        QTest::newRow("right click on another row") << 3 << int(Qt::RightButton) << QList<int>{4};
+        QTest::newRow("right click on the current row")
+            << 3 << int(Qt::RightButton) << QList<int>{3};
+        QTest::newRow("right drag") << 3 << int(Qt::RightButton) << QList<int>{2, 4};
+        QTest::newRow("right click, none current") << -1 << int(Qt::RightButton) << QList<int>{2};
+        QTest::newRow("middle click") << 3 << int(Qt::MiddleButton) << QList<int>{4};
+    }
+    void otherButtonsChooseNothing() {
+        QFETCH(int, current);
+        QFETCH(int, button);
+        QFETCH(QList<int>, path);
+        MainWindow* w = startRecording(current);
+        const Records before = ReadAll(env->database);
+        const qsizetype calls = RecordedCalls(enginePath).size();
+        ScrollSkinListTo(*w, 2);
+        DragOverSkinRows(*w, path, Qt::MouseButton(button));
+        // The list shows what is worn: its current row and selection stay as they were.
+        QCOMPARE(w->列表框皮肤列表->currentRow(), current);
+        QCOMPARE(w->列表框皮肤列表->selectedItems().size(), current >= 0 ? 1 : 0);
+        checkChosen(calls, 0, before);
+    }
+
+    void keysChooseTheRowTheyMakeCurrent_data() {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("down") << 3 << int(Qt::Key_Down) << 4 << 4;
+        QTest::newRow("up") << 3 << int(Qt::Key_Up) << 2 << 2;
+        QTest::newRow("end") << 3 << int(Qt::Key_End) << 98 << 98;
+        QTest::newRow("up onto the heading") << 1 << int(Qt::Key_Up) << 0 << 0;
+        QTest::newRow("down past the last row") << 98 << int(Qt::Key_Down) << 98 << 0;
+        QTest::newRow("a key that moves nothing") << 3 << int(Qt::Key_Shift) << 3 << 0;
+    }
+    void keysChooseTheRowTheyMakeCurrent() {
+        QFETCH(int, current);
+        QFETCH(int, key);
+        QFETCH(int, ending);
+        QFETCH(int, chosen);
+        MainWindow* w = startRecording(current);
+        const Records before = ReadAll(env->database);
+        const qsizetype calls = RecordedCalls(enginePath).size();
+        QTest::keyClick(w->列表框皮肤列表, Qt::Key(key));
+        QCOMPARE(w->列表框皮肤列表->currentRow(), ending);
+        checkChosen(calls, chosen, before);
+    }
+
+    void aDoubleClickChoosesOnce() {
+        MainWindow* w = startRecording(-1);
+        const Records before = ReadAll(env->database);
+        const qsizetype calls = RecordedCalls(enginePath).size();
+        ScrollSkinListTo(*w, 7);
+        QWidget* viewport = w->列表框皮肤列表->viewport();
+        const QPoint p = SkinRowCentre(*w, 8);
+        // What the window system sends: press, release, double click, release.
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, p);
+        QCOMPARE(w->列表框皮肤列表->currentRow(), 8);
+        checkChosen(calls, 8, before);
     }
 
     void row11IsWornAsTheStoredSkinAtTheNextStart() {

@@ -61,6 +61,21 @@ private slots:
               qPrintable(QDir().absoluteFilePath(file)));
     }
 
+    // A press on 彩虹 dragged to 纯黑: the list shows 纯黑 current and the window wears it.
+    void aDragEndsInTheSkinItShows() {
+        MainWindow* w = StartWithSkins(*env);
+        UnlockWithCode(*w, kSkinCode);
+        ScrollSkinListTo(*w, 51);
+        DragOverSkinRows(*w, {51, 52});
+        QCoreApplication::processEvents();
+        const QImage picture = w->grab().toImage();
+        QVERIFY(picture.save("skin-pictures/drag-row-51-to-52.png"));
+        QCOMPARE(w->列表框皮肤列表->currentRow(), 52);
+        const QColor ground =
+            LookOf(BuiltInSkinFile(SkinFileOfRow(52))).palette.color(QPalette::Window);
+        QCOMPARE(picture.pixelColor(picture.width() - 5, picture.height() - 5), ground);
+    }
+
     // A window opened after the skin was attached wears it too.
     void passwordWindowInBlack() {
         MainWindow* w = StartWithSkins(*env);
