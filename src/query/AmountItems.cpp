@@ -4,6 +4,8 @@
 #include "query/Filters.h"
 #include "ui/MainWindow.h"
 
+#include <QStringListModel>
+
 #include <algorithm>
 
 namespace tallow {
@@ -31,9 +33,15 @@ void RebuildAmountItems(MainWindow& window) {
     items.reserve(amounts.size());
     for (qint32 amount : amounts)
         items.append(QString::number(amount));
-    // One insertion for all items; a combo box that was empty makes its first item current,
-    // which the rebuild must not do.
-    box->addItems(items);
+    // The whole list in one step: a plain string list model takes it as it is, where the box's
+    // own model would make one item object after another. Filling makes the first item
+    // current, which the rebuild must not do.
+    auto* list = qobject_cast<QStringListModel*>(box->model());
+    if (!list) {
+        list = new QStringListModel(box);
+        box->setModel(list);
+    }
+    list->setStringList(items);
     box->setCurrentIndex(-1);
 }
 

@@ -12,6 +12,69 @@ QList<FieldValue> Values(int from, int to) {
     QList<FieldValue> v = Gift(from);
     return v.mid(0, to);
 }
+
+// The records as the database should hold them, with their deletion marks.
+struct Model {
+    Records records;
+    QList<bool> marked;
+};
+
+// Runs a script of changes on the database and on the model alike. Steps, separated by blanks:
+// "aN=V" amount of record N := V, "nN=T" note of record N := T, "rN" mark record N deleted,
+// "p" purge, "+K" add Gift(K).
+bool RunScript(RecordDatabase& db, Model& model, const QString& script) {
+    for (const QString& step : script.split(' ', Qt::SkipEmptyParts)) {
+        const QChar op = step[0];
+        if (op == 'p') {
+            if (!db.purge())
+                return false;
+            for (int i = int(model.records.size()) - 1; i >= 0; --i)
+                if (model.marked[i]) {
+                    model.records.removeAt(i);
+                    model.marked.removeAt(i);
+                }
+            continue;
+        }
+        if (op == '+') {
+            const int k = step.mid(1).toInt();
+            if (!db.add(Gift(k)))
+                return false;
+            model.records << Gift(k);
+            model.marked << false;
+            continue;
+        }
+        const qsizetype eq = step.indexOf('=');
+        const int n = step.mid(1, eq < 0 ? -1 : eq - 1).toInt();
+        const QString value = eq < 0 ? QString() : step.mid(eq + 1);
+        if (!db.goTo(n))
+            return false;
+        QList<std::optional<FieldValue>> values(gift::FieldCount);
+        if (op == 'a')
+            values[gift::Amount] = FieldValue(qint32(value.toInt()));
+        else if (op == 'n')
+            values[gift::Note] = FieldValue(value);
+        if (op == 'r') {
+            if (!db.remove())
+                return false;
+            model.marked[n - 1] = true;
+            continue;
+        }
+        if (!db.modify(values))
+            return false;
+        const int field = op == 'a' ? gift::Amount : gift::Note;
+        model.records[n - 1][field] = *values[field];
+    }
+    return true;
+}
+
+QList<bool> Marks(RecordDatabase& db) {
+    QList<bool> marks;
+    for (int i = 1; i <= db.recordCount(); ++i) {
+        db.goTo(i);
+        marks << db.isDeleted();
+    }
+    return marks;
+}
 } // namespace
 
 class RecordDatabaseTest : public QObject {
@@ -356,6 +419,74 @@ private slots:
         QList<FieldValue> cleared = Gift(1);
         cleared[gift::Amount] = qint32(0);
         QVERIFY(onDisk() == (Records{cleared, Gift(2), Gift(3)}));
+    }
+
+    // Neighbouring records given the same values are written together; whatever the order and
+    // mix of changes, the file holds exactly what was made.
+    void changesAreSavedAsMade_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("batch");
+        const QStringList scripts = {
+            "a1=0 a2=0 a3=0 a4=0 a5=0 a6=0",
+            "a1=0 a3=0 a5=0",
+            "a1=0 a2=0 a3=0 a4=5 a5=5 a6=5",
+            "a2=0 a2=7",
+            "a2=7 a2=7 a3=7",
+            "a1=0 a2=0 a3=0 n2=改 a4=0",
+            "a3=0 a2=0 a1=0",
+            "a1=0 a2=0 r2 a3=0 p +7 a6=0",
+            "r3 p a1=0 a2=0 a3=0 a4=0 a5=0",
+            "a1=0 a2=0 +7 a7=0 a6=0",
+            "a4=0 a5=0 a6=0 r5 a1=9",
+        };
+        for (const QString& script : scripts) {
+            QTest::addRow("%s, in a batch", qPrintable(script)) << script << true;
+            QTest::addRow("%s, one by one", qPrintable(script)) << script << false;
+        }
+    }
+    void changesAreSavedAsMade() {
+        QFETCH(QString, script);
+        QFETCH(bool, batch);
+        openWith(6);
+        Model model;
+        for (int i = 1; i <= 6; ++i) {
+            model.records << Gift(i);
+            model.marked << false;
+        }
+        if (batch)
+            db_->beginBatch();
+        QVERIFY(RunScript(*db_, model, script));
+        if (batch)
+            QVERIFY(db_->commitBatch());
+        QVERIFY2(ReadAll(*db_) == model.records, qPrintable(Describe(ReadAll(*db_))));
+        QCOMPARE(Marks(*db_), model.marked);
+        const Records saved = onDisk();
+        QVERIFY2(saved == model.records, qPrintable(Describe(saved)));
+        RecordDatabase again;
+        again.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(again.open(folder_->path(), kLedgerAlias, kPassword));
+        QCOMPARE(Marks(again), model.marked);
+    }
+
+    void aBatchWhoseSaveFailsLeavesTheFileAndTheRecordsAsBefore() {
+        openWith(6);
+        const Records before = ReadAll(*db_);
+        Model model{before, QList<bool>(6, false)};
+        FailingFileOperations ops;
+        ops.failAt = 2; // the write
+        db_->setFileOperations(&ops);
+        db_->beginBatch();
+        QVERIFY(RunScript(*db_, model, "a1=0 a2=0 a3=0 a4=0 a5=0 a6=0"));
+        QVERIFY(!db_->commitBatch());
+        QVERIFY(ReadAll(*db_) == before);
+        // The next change saves only itself.
+        db_->setFileOperations(nullptr);
+        QVERIFY(db_->goTo(2));
+        QVERIFY(db_->modify({std::nullopt, std::nullopt, FieldValue(qint32(0))}));
+        Records expected = before;
+        expected[1][gift::Amount] = qint32(0);
+        const Records saved = onDisk();
+        QVERIFY2(saved == expected, qPrintable(Describe(saved)));
     }
 
     void closingInsideABatchSavesIt() {

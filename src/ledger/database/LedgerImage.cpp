@@ -157,6 +157,8 @@ bool QuickCheckPasses(sqlite3* db) {
 } // namespace
 
 LedgerImage::~LedgerImage() {
+    for (const auto& [fields, st] : fieldsUpdates_)
+        sqlite3_finalize(st);
     sqlite3_finalize(insert_);
     sqlite3_finalize(update_);
     sqlite3_finalize(nextId_);
@@ -298,27 +300,33 @@ bool LedgerImage::begin() {
     return !sqlite3_get_autocommit(db_) || Exec(db_, "BEGIN");
 }
 
+bool LedgerImage::ready() {
+    return begin() && flushRun();
+}
+
+namespace {
+bool BindValue(sqlite3_stmt* st, int at, const FieldValue& v) {
+    int rc = SQLITE_OK;
+    if (const auto* s = std::get_if<QString>(&v)) {
+        const QByteArray utf8 = s->toUtf8();
+        rc = sqlite3_bind_text64(st, at, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                 SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else if (const auto* n = std::get_if<qint32>(&v)) {
+        rc = sqlite3_bind_int(st, at, *n);
+    } else {
+        const QByteArray& b = std::get<QByteArray>(v);
+        rc = sqlite3_bind_blob64(st, at, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    }
+    return rc == SQLITE_OK;
+}
+} // namespace
+
 bool LedgerImage::bindValues(sqlite3_stmt* st, const StoredRecord& record, int first) {
     if (record.values.size() != types_.size())
         return false;
-    for (size_t i = 0; i < types_.size(); ++i) {
-        const int at = first + int(i);
-        const FieldValue& v = record.values[i];
-        int rc = SQLITE_OK;
-        if (const auto* s = std::get_if<QString>(&v)) {
-            const QByteArray utf8 = s->toUtf8();
-            rc = sqlite3_bind_text64(st, at, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
-        } else if (const auto* n = std::get_if<qint32>(&v)) {
-            rc = sqlite3_bind_int(st, at, *n);
-        } else {
-            const QByteArray& b = std::get<QByteArray>(v);
-            rc = sqlite3_bind_blob64(st, at, b.constData(), sqlite3_uint64(b.size()),
-                                     SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
+    for (size_t i = 0; i < types_.size(); ++i)
+        if (!BindValue(st, first + int(i), record.values[i]))
             return false;
-    }
     return true;
 }
 
@@ -336,11 +344,11 @@ bool LedgerImage::storeNextId(std::uint64_t nextId) {
 }
 
 bool LedgerImage::insert(const StoredRecord& record, std::uint64_t nextId) {
-    return begin() && insertRow(record) && storeNextId(nextId);
+    return ready() && insertRow(record) && storeNextId(nextId);
 }
 
 bool LedgerImage::update(const StoredRecord& record) {
-    if (!begin())
+    if (!ready())
         return false;
     sqlite3_reset(update_);
     sqlite3_bind_int(update_, 1, record.deleted ? 1 : 0);
@@ -350,15 +358,77 @@ bool LedgerImage::update(const StoredRecord& record) {
            sqlite3_changes(db_) == 1;
 }
 
+sqlite3_stmt* LedgerImage::fieldsUpdate(std::uint64_t fields) {
+    auto it = fieldsUpdates_.find(fields);
+    if (it != fieldsUpdates_.end())
+        return it->second;
+    QByteArray sets;
+    for (size_t i = 0; i < types_.size(); ++i)
+        if (fields & (std::uint64_t(1) << i))
+            sets += (sets.isEmpty() ? "" : ", ") + ColumnName(i + 1) + " = ?";
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = "UPDATE records SET " + sets + " WHERE id BETWEEN ? AND ?";
+    if (sets.isEmpty() || sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        return nullptr;
+    fieldsUpdates_.emplace(fields, st);
+    return st;
+}
+
+namespace {
+bool SameGivenValues(const std::vector<FieldValue>& values, std::uint64_t fields,
+                     const std::vector<FieldValue>& run) {
+    for (size_t i = 0; i < values.size(); ++i)
+        if ((fields & (std::uint64_t(1) << i)) && !(values[i] == run[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+bool LedgerImage::updateFields(const StoredRecord& record, std::uint64_t fields,
+                               std::uint64_t idBefore) {
+    const bool withinFields = types_.size() >= 64 || (fields >> types_.size()) == 0;
+    if (record.values.size() != types_.size() || fields == 0 || !withinFields)
+        return false;
+    if (run_ && run_->fields == fields && idBefore != 0 && idBefore == run_->lastId &&
+        SameGivenValues(record.values, fields, run_->values)) {
+        run_->lastId = record.id;
+        run_->count++;
+        return true;
+    }
+    if (!ready())
+        return false;
+    run_ = Run{fields, record.values, record.id, record.id, 1};
+    return true;
+}
+
+bool LedgerImage::flushRun() {
+    if (!run_)
+        return true;
+    const Run run = std::move(*run_);
+    run_.reset();
+    sqlite3_stmt* st = fieldsUpdate(run.fields);
+    if (!st || !begin())
+        return false;
+    sqlite3_reset(st);
+    int at = 1;
+    for (size_t i = 0; i < types_.size(); ++i)
+        if ((run.fields & (std::uint64_t(1) << i)) && !BindValue(st, at++, run.values[i]))
+            return false;
+    sqlite3_bind_int64(st, at++, sqlite3_int64(run.firstId));
+    sqlite3_bind_int64(st, at, sqlite3_int64(run.lastId));
+    return sqlite3_step(st) == SQLITE_DONE && sqlite3_changes64(db_) == run.count;
+}
+
 bool LedgerImage::purge() {
-    return begin() && Exec(db_, "DELETE FROM records WHERE deleted <> 0");
+    return ready() && Exec(db_, "DELETE FROM records WHERE deleted <> 0");
 }
 
 bool LedgerImage::commit() {
-    return sqlite3_get_autocommit(db_) || Exec(db_, "COMMIT");
+    return flushRun() && (sqlite3_get_autocommit(db_) || Exec(db_, "COMMIT"));
 }
 
 bool LedgerImage::rebuild(const std::vector<StoredRecord>& records, std::uint64_t nextId) {
+    run_.reset(); // the records hold what it would have written
     if (!sqlite3_get_autocommit(db_))
         Exec(db_, "ROLLBACK");
     if (!Exec(db_, "BEGIN"))

@@ -41,6 +41,12 @@ bool ValuesFit(const QList<FieldSpec>& fields, const QList<Value>& values) {
     return true;
 }
 
+// Puts the given fields' values in place of the record's (and the record's into the list).
+void SwapValues(StoredRecord& record, std::vector<std::pair<size_t, FieldValue>>& fields) {
+    for (auto& [i, value] : fields)
+        std::swap(record.values[i], value);
+}
+
 // The password's bytes, wiped when they go.
 struct PasswordBytes {
     QByteArray bytes;
@@ -418,15 +424,25 @@ bool RecordDatabase::modify(const QList<std::optional<FieldValue>>& values) {
     Ledger* l = d->current.get();
     if (!ValuesFit(l->fields, values))
         return d->fail(DatabaseError::BadArgument);
-    StoredRecord changed = *r;
-    for (int i = 0; i < values.size(); ++i)
-        if (values[i])
-            changed.values[size_t(i)] = *values[i];
-    if (!l->image->update(changed))
+    // Only the given fields change, in the image and in the working copy; their old values are
+    // kept to undo it. A clear of every amount makes this change once per record.
+    std::uint64_t given = 0;
+    std::vector<std::pair<size_t, FieldValue>> old;
+    for (int i = 0; i < values.size(); ++i) {
+        if (!values[i])
+            continue;
+        given |= std::uint64_t(1) << i;
+        old.emplace_back(size_t(i), std::exchange(r->values[size_t(i)], *values[i]));
+    }
+    if (given == 0)
+        return d->succeed();
+    const std::uint64_t idBefore = l->current > 0 ? l->records[size_t(l->current) - 1].id : 0;
+    if (!l->image->updateFields(*r, given, idBefore)) {
+        SwapValues(*r, old);
         return d->imageFailed(*l);
-    std::swap(*r, changed);
+    }
     const size_t at = size_t(l->current);
-    l->changed([l, at, old = std::move(changed)]() mutable { l->records[at] = std::move(old); });
+    l->changed([l, at, old = std::move(old)]() mutable { SwapValues(l->records[at], old); });
     return d->settle(*l);
 }
 
