@@ -1,5 +1,7 @@
 #include "ledger/database/LedgerImage.h"
 
+#include <QHash>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -115,6 +117,39 @@ bool ReadValue(sqlite3_stmt* st, int col, int typeCode, FieldValue& out) {
     }
     }
 }
+
+// Occasions, relations, dates and recorders repeat from record to record: such texts are read
+// once and shared by every record that holds them. A field whose texts do not repeat (names,
+// phones) soon holds more distinct texts than are shared and is read plainly from then on.
+class SharedTexts {
+public:
+    void share(FieldValue& value) {
+        auto* text = std::get_if<QString>(&value);
+        if (!text || text->isEmpty() || gaveUp_)
+            return;
+        if (*text == last_) {
+            *text = last_;
+            return;
+        }
+        const auto it = seen_.constFind(*text);
+        if (it != seen_.constEnd()) {
+            *text = *it;
+        } else if (seen_.size() < kMostShared) {
+            seen_.insert(*text, *text);
+        } else {
+            gaveUp_ = true;
+            seen_.clear();
+            return;
+        }
+        last_ = *text;
+    }
+
+private:
+    static constexpr qsizetype kMostShared = 256;
+    QHash<QString, QString> seen_;
+    QString last_;
+    bool gaveUp_ = false;
+};
 
 bool ReadFields(sqlite3* db, QList<FieldSpec>& fields) {
     Statement s(db, "SELECT position, name, type_code, max_length FROM fields ORDER BY position");
@@ -274,6 +309,7 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
         select += ", " + ColumnName(i);
     Statement rows(image->db_, select + " FROM records ORDER BY id");
     sqlite3_int64 lastId = 0;
+    std::vector<SharedTexts> shared(types.size());
     while (rows.row()) {
         StoredRecord r;
         if (sqlite3_column_type(rows.st, 1) != SQLITE_INTEGER)
@@ -286,9 +322,11 @@ std::unique_ptr<LedgerImage> LedgerImage::Load(unsigned char* data, std::size_t 
         r.id = std::uint64_t(id);
         r.deleted = deleted == 1;
         r.values.resize(types.size());
-        for (size_t i = 0; i < types.size(); ++i)
+        for (size_t i = 0; i < types.size(); ++i) {
             if (!ReadValue(rows.st, int(i) + 2, types[i], r.values[i]))
                 return nullptr;
+            shared[i].share(r.values[i]);
+        }
         content.records.push_back(std::move(r));
     }
     if (!rows.finished() || !image->prepare(content.fields))
