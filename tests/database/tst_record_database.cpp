@@ -20,7 +20,8 @@ struct Model {
 };
 
 // Runs a script of changes on the database and on the model alike. Steps, separated by blanks:
-// "aN=V" amount of record N := V, "nN=T" note of record N := T, "rN" mark record N deleted,
+// "aN=V" amount of record N := V, "nN=T" note of record N := T, "oN=T" occasion of record N := T
+// (a text that every record shares when loaded), "rN" mark record N deleted,
 // "p" purge, "+K" add Gift(K).
 bool RunScript(RecordDatabase& db, Model& model, const QString& script) {
     for (const QString& step : script.split(' ', Qt::SkipEmptyParts)) {
@@ -53,6 +54,8 @@ bool RunScript(RecordDatabase& db, Model& model, const QString& script) {
             values[gift::Amount] = FieldValue(qint32(value.toInt()));
         else if (op == 'n')
             values[gift::Note] = FieldValue(value);
+        else if (op == 'o')
+            values[gift::Occasion] = FieldValue(value);
         if (op == 'r') {
             if (!db.remove())
                 return false;
@@ -61,7 +64,7 @@ bool RunScript(RecordDatabase& db, Model& model, const QString& script) {
         }
         if (!db.modify(values))
             return false;
-        const int field = op == 'a' ? gift::Amount : gift::Note;
+        const int field = op == 'a' ? gift::Amount : op == 'o' ? gift::Occasion : gift::Note;
         model.records[n - 1][field] = *values[field];
     }
     return true;
@@ -438,6 +441,7 @@ private slots:
             "r3 p a1=0 a2=0 a3=0 a4=0 a5=0",
             "a1=0 a2=0 +7 a7=0 a6=0",
             "a4=0 a5=0 a6=0 r5 a1=9",
+            "o2=喜面 o3=喜面 o5=丧礼",
         };
         for (const QString& script : scripts) {
             QTest::addRow("%s, in a batch", qPrintable(script)) << script << true;
