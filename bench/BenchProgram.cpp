@@ -13,8 +13,9 @@ void SeedLedger(const QString& path, int n, const std::function<QList<FieldValue
                 const QString& password, KeyDerivationCost cost) {
     RecordDatabase seed;
     seed.setKeyDerivationCost(cost);
+    // As the program's first start makes it: sealed at its creation, opened with that key.
     bool ok =
-        seed.create(path, GiftRecordFields()) && seed.open(path) && seed.setPassword(password);
+        seed.create(path, GiftRecordFields(), password) && seed.open(path, QString(), password);
     if (ok) {
         seed.beginBatch();
         for (int i = 1; i <= n; ++i)

@@ -94,7 +94,7 @@ Result Keep(const char* what, int n, double ms) {
     return Result{"ms", ms};
 }
 
-Register create("file: create N records (moderate key)", [](int n) {
+Register create("file: create N records (own key: 64 MiB, 3 passes)", [](int n) {
     return Keep("create", n, MedianMs(3, nullptr, [n] {
                     QTemporaryDir dir;
                     SeedLedger(dir.path() + "/Data.edb", n, BenchRecord, kPassword);
@@ -107,6 +107,18 @@ Register open("file: open with the password (key incl.)", [](int n) {
     // The previous run's ledger is let go untimed.
     return Result{"ms", MedianMs(
                             kRuns, [&] { db = std::make_unique<RecordDatabase>(); },
+                            [&] { db->open(path, kLedgerAlias, kPassword); })};
+});
+
+// A ledger of an earlier build, sealed at 256 MiB and 3 passes: its open derives that key and the
+// program's own, until its next save moves it to the own cost.
+Register openOlder("file: open a ledger sealed at 256 MiB (older cost)", [](int n) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Data.edb";
+    SeedLedger(path, n, BenchRecord, kPassword, {3, std::size_t(256) << 20});
+    std::unique_ptr<RecordDatabase> db;
+    return Result{"ms", MedianMs(
+                            3, [&] { db = std::make_unique<RecordDatabase>(); },
                             [&] { db->open(path, kLedgerAlias, kPassword); })};
 });
 
@@ -185,7 +197,7 @@ Register peakOwn("file: peak memory, open+scan+add, cheap key", [](int n) {
     return Result{"MB", PeakOfChild(path)};
 });
 
-Register peakAll("file: peak memory, the same, moderate key", [](int n) {
+Register peakAll("file: peak memory, the same, own key (64 MiB, 3 passes)", [](int n) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/Data.edb";
     QFile::copy(SharedLedger(n), path);
