@@ -5,6 +5,7 @@
 #include "../ledger_edit/LedgerFixture.h"
 
 #include "ledger/GiftRecord.h"
+#include "ledger/SaveFailure.h"
 #include "skins/SkinCatalogue.h"
 #include "skins/SkinEngine.h"
 #include "skins/SkinFiles.h"
@@ -268,6 +269,22 @@ private slots:
         ClickSkinRow(*w, 21);
         QCOMPARE(CurrentLook(), LookOf(OfRow(21)));
         QCOMPARE(env->database.recordCount(), 0);
+        QVERIFY(env->dialogs.shown.isEmpty()); // no record to keep it in: nothing failed
+    }
+
+    void aChoiceThatCannotBeSavedIsSaid() {
+        env->seedLedger(ThreeGuests());
+        MainWindow* w = startUnlocked();
+        const Records before = ReadAll(env->database);
+        FailingFileOperations disk; // the save's first file operation fails
+        disk.failAt = 1;
+        env->database.setFileOperations(&disk);
+        ClickSkinRow(*w, 52);
+        QCOMPARE(CurrentLook(), LookOf(OfRow(52))); // worn all the same, as the choice says
+        QCOMPARE(env->dialogs.shown, QStringList{kSkinNotSavedMessage});
+        QCOMPARE(env->dialogs.parents, QList<QWidget*>{w});
+        env->database.setFileOperations(nullptr);
+        QCOMPARE(Describe(ReadLedgerFile(*env)), Describe(before));
     }
 };
 
