@@ -44,14 +44,11 @@ LedgerAtStart OpenLedgerDatabase(MainWindow& window) {
         if (db.create(path, GiftRecordFields(), password))
             SetHiddenAttribute(path);
     }
-    if (db.open(path, kLedgerAlias, password)) {
-        db.goFirst();
-        return LedgerAtStart::Open;
-    }
-    if (db.lastError() == DatabaseError::Locked)
-        return LedgerAtStart::HeldElsewhere;
-    if (db.lastError() == DatabaseError::WrongPassword &&
-        FinishInterruptedCreation(db, path, password) && db.open(path, kLedgerAlias, password)) {
+    bool opened = db.open(path, kLedgerAlias, password);
+    if (!opened && db.lastError() == DatabaseError::WrongPassword &&
+        FinishInterruptedCreation(db, path, password))
+        opened = db.open(path, kLedgerAlias, password);
+    if (opened) {
         db.goFirst();
         return LedgerAtStart::Open;
     }
