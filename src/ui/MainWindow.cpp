@@ -37,6 +37,7 @@ ComboBox* MakeCombo(QWidget* parent, const QStringList& items, bool blankFirst) 
 MainWindow::MainWindow(Services& services, QWidget* parent) : QWidget(parent), services_(services) {
     setObjectName("主窗口");
     setWindowTitle(QString());
+    KeepTitleBarEmpty(this);
     move(50, 50);
     resize(1086, 819);
 

@@ -1,6 +1,7 @@
 // Both windows as laid out: every control's kind, place, caption, initial state, items, fonts,
 // colours and tab stops.
 #include "support/TestEnvironment.h"
+#include "support/TitleBar.h"
 
 #include "ui/MainWindow.h"
 #include "ui/PasswordWindow.h"
@@ -97,6 +98,14 @@ void WindowLayoutTest::windowsHaveTheirClientSizesAndNoCaption() {
     QVERIFY(p);
     QCOMPARE(p->size(), QSize(380, 250));
     QCOMPARE(p->windowTitle(), QString());
+    // What the window system is given shows nothing either, once the windows are up.
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    CheckTitleBarShowsNothing(w);
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    CheckTitleBarShowsNothing(p);
+    // Setting the empty title again keeps the blank.
+    w->setWindowTitle(QString());
+    CheckTitleBarShowsNothing(w);
 }
 
 void WindowLayoutTest::mainWindowControls_data() {
