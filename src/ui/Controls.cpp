@@ -118,6 +118,14 @@ RecordListView::RecordListView(QWidget* parent)
         setColumnWidth(c, widths[size_t(c)]);
 }
 
+void RecordListView::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    // A header made while a style sheet is in effect does not take its list's font: it is
+    // handed over.
+    if (event->type() == QEvent::FontChange)
+        header()->setFont(font());
+}
+
 int RecordListView::currentRow() const {
     // The selection, not Qt's current index: focus alone makes a row current in Qt, while the
     // user's current row is the one that shows selected.
