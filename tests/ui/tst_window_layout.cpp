@@ -163,9 +163,9 @@ void WindowLayoutTest::mainWindowControls_data() {
     row("透明标签10", win, "tallow::Label", {548, 689, 136, 20}, "修改后默认选项");
     row("按钮清零", win, "tallow::Button", {685, 649, 70, 40}, "清零");
     row("透明标签11", win, "tallow::Label", {764, 651, 65, 32}, "总人数");
-    row("标签反馈总人数", win, "tallow::Label", {836, 651, 58, 32}, "");
+    row("标签反馈总人数", win, "tallow::FigureLabel", {836, 651, 58, 32}, "");
     row("透明标签12", win, "tallow::Label", {901, 651, 65, 32}, "总金额");
-    row("标签反馈总金额", win, "tallow::Label", {972, 651, 70, 32}, "");
+    row("标签反馈总金额", win, "tallow::FigureLabel", {972, 651, 70, 32}, "");
     row("标签反馈", win, "tallow::Label", {1041, 77, 16, 24}, "", false);
 }
 
