@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include "platform/Text.h"
+#include "ui/FigureCellDelegate.h"
 #include "ui/RecordListModel.h"
 
 #include <QHeaderView>
@@ -135,6 +136,16 @@ RecordListView::RecordListView(QWidget* parent)
     const auto& widths = RecordListModel::ColumnWidths();
     for (int c = 0; c < 10; ++c)
         setColumnWidth(c, widths[size_t(c)]);
+    // 序号, 金额, 电话 and 记单日期 hold figures, which are drawn whole.
+    setItemDelegate(new FigureCellDelegate({0, 3, 6, 8}, this));
+}
+
+void RecordListView::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    // A header made while a style sheet is in effect does not take its list's font: it is
+    // handed over.
+    if (event->type() == QEvent::FontChange)
+        header()->setFont(font());
 }
 
 int RecordListView::currentRow() const {
@@ -142,6 +153,13 @@ int RecordListView::currentRow() const {
     // user's current row is the one that shows selected.
     const QModelIndexList selected = selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+QStyleOptionViewItem RecordListView::cellOption(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return option;
 }
 
 template <typename Base> void RecordListView::userAction(Base base) {

@@ -95,11 +95,14 @@ public:
     RecordListModel& rows() const { return *model_; }
     // The row the user selected, -1 when none (as after every refill).
     int currentRow() const;
+    // What the cell's delegate is given to draw it, the list laid out as it is.
+    QStyleOptionViewItem cellOption(const QModelIndex& index) const;
 
 signals:
     void rowSelected(int row);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,8 @@
 #include "ui/Layout.h"
 
+#include <QEvent>
 #include <QPalette>
+#include <QWindow>
 
 namespace tallow {
 
@@ -13,6 +15,31 @@ QFont CjkFont(const QStringList& asked, int pixelHeight) {
     font.setPixelSize(pixelHeight);
     return font;
 }
+
+// Gives the window system a blank title whenever the window gets its native window or its title
+// is set.
+class BlankTitle : public QObject {
+public:
+    explicit BlankTitle(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WinIdChange || event->type() == QEvent::WindowTitleChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply() {
+        if (window_->windowTitle().isEmpty() && window_->windowHandle())
+            window_->windowHandle()->setTitle(QStringLiteral(" "));
+    }
+    QWidget* window_;
+};
+
 } // namespace
 
 QFont YaHei(int pixelHeight, bool bold) {
@@ -39,6 +66,10 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
+}
+
+void KeepTitleBarEmpty(QWidget* window) {
+    new BlankTitle(window);
 }
 
 void SetTabStops(QWidget* window, std::initializer_list<QWidget*> stops) {

@@ -26,6 +26,10 @@ QFont NewSongTi(int pixelHeight);
 // The text colour of a label.
 void SetTextColour(QWidget* widget, const QColor& colour);
 
+// The window's title bar shows nothing while its title is empty. The window system is given a
+// blank, since for an empty title it would be given the program's name.
+void KeepTitleBarEmpty(QWidget* window);
+
 // Makes exactly these controls the window's tab stops, in this order; every other control keeps
 // taking the focus when clicked, but Tab passes it by.
 void SetTabStops(QWidget* window, std::initializer_list<QWidget*> stops);

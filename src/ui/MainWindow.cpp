@@ -37,6 +37,7 @@ ComboBox* MakeCombo(QWidget* parent, const QStringList& items, bool blankFirst) 
 MainWindow::MainWindow(Services& services, QWidget* parent) : QWidget(parent), services_(services) {
     setObjectName("主窗口");
     setWindowTitle(QString());
+    KeepTitleBarEmpty(this);
     move(50, 50);
     resize(1086, 819);
 
@@ -105,9 +106,9 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QWidget(parent), s
     透明标签10 = Place(new Label("修改后默认选项", this), "透明标签10", 548, 689, 136, 20);
     按钮清零 = Place(new Button("清零", this), "按钮清零", 685, 649, 70, 40);
     透明标签11 = Place(new Label("总人数", this), "透明标签11", 764, 651, 65, 32);
-    标签反馈总人数 = Place(new Label(QString(), this), "标签反馈总人数", 836, 651, 58, 32);
+    标签反馈总人数 = Place(new FigureLabel(this), "标签反馈总人数", 836, 651, 58, 32);
     透明标签12 = Place(new Label("总金额", this), "透明标签12", 901, 651, 65, 32);
-    标签反馈总金额 = Place(new Label(QString(), this), "标签反馈总金额", 972, 651, 70, 32);
+    标签反馈总金额 = Place(new FigureLabel(this), "标签反馈总金额", 972, 651, 70, 32);
 
     标签反馈 = Place(new Label(QString(), this), "标签反馈", 1041, 77, 16, 24);
     标签反馈->hide();

@@ -2,6 +2,7 @@
 // The main window, built by hand from its layout. Members and objectNames carry the controls'
 // Chinese names.
 #include "ui/Controls.h"
+#include "ui/FigureLabel.h"
 #include "ui/Services.h"
 
 #include <QCheckBox>
@@ -71,9 +72,9 @@ public:
     Label* 透明标签10;
     Button* 按钮清零;
     Label* 透明标签11;
-    Label* 标签反馈总人数;
+    FigureLabel* 标签反馈总人数;
     Label* 透明标签12;
-    Label* 标签反馈总金额;
+    FigureLabel* 标签反馈总金额;
 
     // The view name, out of sight.
     Label* 标签反馈;

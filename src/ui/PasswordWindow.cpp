@@ -8,6 +8,7 @@ PasswordWindow::PasswordWindow(Services& services, QWidget* parent)
     : QWidget(parent), services_(services) {
     setObjectName("密码窗口");
     setWindowTitle(QString());
+    KeepTitleBarEmpty(this);
     move(50, 50);
     resize(380, 250);
     透明标签12 = Place(new Label("请输入清零密码", this), "透明标签12", 94, 38, 174, 32);

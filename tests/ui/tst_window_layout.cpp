@@ -1,6 +1,7 @@
 // Both windows as laid out: every control's kind, place, caption, initial state, items, fonts,
 // colours and tab stops.
 #include "support/TestEnvironment.h"
+#include "support/TitleBar.h"
 
 #include "ui/MainWindow.h"
 #include "ui/PasswordWindow.h"
@@ -97,6 +98,14 @@ void WindowLayoutTest::windowsHaveTheirClientSizesAndNoCaption() {
     QVERIFY(p);
     QCOMPARE(p->size(), QSize(380, 250));
     QCOMPARE(p->windowTitle(), QString());
+    // What the window system is given shows nothing either, once the windows are up.
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    CheckTitleBarShowsNothing(w);
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    CheckTitleBarShowsNothing(p);
+    // Setting the empty title again keeps the blank.
+    w->setWindowTitle(QString());
+    CheckTitleBarShowsNothing(w);
 }
 
 void WindowLayoutTest::mainWindowControls_data() {
@@ -154,9 +163,9 @@ void WindowLayoutTest::mainWindowControls_data() {
     row("透明标签10", win, "tallow::Label", {548, 689, 136, 20}, "修改后默认选项");
     row("按钮清零", win, "tallow::Button", {685, 649, 70, 40}, "清零");
     row("透明标签11", win, "tallow::Label", {764, 651, 65, 32}, "总人数");
-    row("标签反馈总人数", win, "tallow::Label", {836, 651, 58, 32}, "");
+    row("标签反馈总人数", win, "tallow::FigureLabel", {836, 651, 58, 32}, "");
     row("透明标签12", win, "tallow::Label", {901, 651, 65, 32}, "总金额");
-    row("标签反馈总金额", win, "tallow::Label", {972, 651, 70, 32}, "");
+    row("标签反馈总金额", win, "tallow::FigureLabel", {972, 651, 70, 32}, "");
     row("标签反馈", win, "tallow::Label", {1041, 77, 16, 24}, "", false);
 }
 
