@@ -197,7 +197,7 @@ Register peakOwn("file: peak memory, open+scan+add, cheap key", [](int n) {
     return Result{"MB", PeakOfChild(path)};
 });
 
-Register peakAll("file: peak memory, the same, own key (64 MiB, 3 passes)", [](int n) {
+Register peakAll("file: peak memory, the same, own key (64 MiB, t=3)", [](int n) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/Data.edb";
     QFile::copy(SharedLedger(n), path);
