@@ -364,6 +364,9 @@ void StartTest::aFirstStartKilledAtAnyMomentLeavesNothingOrASealedLedger() {
         const bool exists = QFileInfo::exists(env.ledgerPath());
         QVERIFY2(!exists || IsSealed(left), qPrintable(QString("moment %1").arg(i)));
         ++(exists ? leftSealed : leftNothing);
+        // A kill between the ledger's rename and its hiding leaves it visible; an existing file
+        // is never hidden afterwards.
+        const bool leftVisible = exists && !IsHidden(env.ledgerPath());
         // The next start opens it (or creates it) and keeps a guest typed at the door.
         MainWindow* w = env.loadMainWindow();
         QVERIFY(w);
@@ -371,7 +374,10 @@ void StartTest::aFirstStartKilledAtAnyMomentLeavesNothingOrASealedLedger() {
         QVERIFY2(env.dialogs.shown.isEmpty(), qPrintable(env.dialogs.shown.join(" / ")));
         const Records onDisk = ReadLedgerFile(env);
         QCOMPARE(onDisk.size(), 1);
-        QCOMPARE(ListingWithoutLock(env.runDirectory()), (QStringList{".hidden", "Data.edb"}));
+        // Nothing else is left: no temporary file of the cut-off save.
+        const QStringList expected =
+            leftVisible ? QStringList{"Data.edb"} : QStringList{".hidden", "Data.edb"};
+        QCOMPARE(ListingWithoutLock(env.runDirectory()), expected);
     }
     QVERIFY(leftSealed > 0);
     QVERIFY(leftNothing > 0);
