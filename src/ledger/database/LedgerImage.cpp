@@ -396,13 +396,13 @@ bool LedgerImage::update(const StoredRecord& record) {
            sqlite3_changes(db_) == 1;
 }
 
-sqlite3_stmt* LedgerImage::fieldsUpdate(std::uint64_t fields) {
+sqlite3_stmt* LedgerImage::fieldsUpdate(FieldSet fields) {
     auto it = fieldsUpdates_.find(fields);
     if (it != fieldsUpdates_.end())
         return it->second;
     QByteArray sets;
     for (size_t i = 0; i < types_.size(); ++i)
-        if (fields & (std::uint64_t(1) << i))
+        if (fields & FieldBit(i))
             sets += (sets.isEmpty() ? "" : ", ") + ColumnName(i + 1) + " = ?";
     sqlite3_stmt* st = nullptr;
     const QByteArray sql = "UPDATE records SET " + sets + " WHERE id BETWEEN ? AND ?";
@@ -413,16 +413,16 @@ sqlite3_stmt* LedgerImage::fieldsUpdate(std::uint64_t fields) {
 }
 
 namespace {
-bool SameGivenValues(const std::vector<FieldValue>& values, std::uint64_t fields,
+bool SameGivenValues(const std::vector<FieldValue>& values, FieldSet fields,
                      const std::vector<FieldValue>& run) {
     for (size_t i = 0; i < values.size(); ++i)
-        if ((fields & (std::uint64_t(1) << i)) && !(values[i] == run[i]))
+        if ((fields & FieldBit(i)) && !(values[i] == run[i]))
             return false;
     return true;
 }
 } // namespace
 
-bool LedgerImage::updateFields(const StoredRecord& record, std::uint64_t fields,
+bool LedgerImage::updateFields(const StoredRecord& record, FieldSet fields,
                                std::uint64_t idBefore) {
     const bool withinFields = types_.size() >= 64 || (fields >> types_.size()) == 0;
     if (record.values.size() != types_.size() || fields == 0 || !withinFields)
@@ -450,7 +450,7 @@ bool LedgerImage::flushRun() {
     sqlite3_reset(st);
     int at = 1;
     for (size_t i = 0; i < types_.size(); ++i)
-        if ((run.fields & (std::uint64_t(1) << i)) && !BindValue(st, at++, run.values[i]))
+        if ((run.fields & FieldBit(i)) && !BindValue(st, at++, run.values[i]))
             return false;
     sqlite3_bind_int64(st, at++, sqlite3_int64(run.firstId));
     sqlite3_bind_int64(st, at, sqlite3_int64(run.lastId));

@@ -39,11 +39,10 @@ public:
     // Changes join one transaction until commit.
     bool insert(const StoredRecord& record, std::uint64_t nextId);
     bool update(const StoredRecord& record);
-    // Writes only the fields whose bits are set (bit i: field i) of the record. idBefore is the
-    // id of the record just before it in record order (0 for the first): a run of neighbours
-    // given the same values (every amount set to 0) is written as one statement, at the next
-    // other change or the commit.
-    bool updateFields(const StoredRecord& record, std::uint64_t fields, std::uint64_t idBefore);
+    // Writes only the record's fields in the set. idBefore is the id of the record just before
+    // it in record order (0 for the first): a run of neighbours given the same values (every
+    // amount set to 0) is written as one statement, at the next other change or the commit.
+    bool updateFields(const StoredRecord& record, FieldSet fields, std::uint64_t idBefore);
     bool purge();
     bool commit();
     // Puts the image back in step with the working copy (after a failed save).
@@ -67,17 +66,17 @@ private:
     bool insertRow(const StoredRecord& record);
     bool storeNextId(std::uint64_t nextId);
     // The prepared update of these fields, made at its first use.
-    sqlite3_stmt* fieldsUpdate(std::uint64_t fields);
+    sqlite3_stmt* fieldsUpdate(FieldSet fields);
 
     sqlite3* db_ = nullptr;
     std::vector<int> types_;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* update_ = nullptr;
     sqlite3_stmt* nextId_ = nullptr;
-    std::unordered_map<std::uint64_t, sqlite3_stmt*> fieldsUpdates_;
+    std::unordered_map<FieldSet, sqlite3_stmt*> fieldsUpdates_;
     // Neighbouring records, firstId to lastId, whose given fields take the same values.
     struct Run {
-        std::uint64_t fields = 0;
+        FieldSet fields = 0;
         std::vector<FieldValue> values; // the first record's; only the given fields count
         std::uint64_t firstId = 0, lastId = 0;
         long long count = 0;

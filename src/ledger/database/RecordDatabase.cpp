@@ -426,12 +426,12 @@ bool RecordDatabase::modify(const QList<std::optional<FieldValue>>& values) {
         return d->fail(DatabaseError::BadArgument);
     // Only the given fields change, in the image and in the working copy; their old values are
     // kept to undo it. A clear of every amount makes this change once per record.
-    std::uint64_t given = 0;
+    FieldSet given = 0;
     std::vector<std::pair<size_t, FieldValue>> old;
     for (int i = 0; i < values.size(); ++i) {
         if (!values[i])
             continue;
-        given |= std::uint64_t(1) << i;
+        given |= FieldBit(size_t(i));
         old.emplace_back(size_t(i), std::exchange(r->values[size_t(i)], *values[i]));
     }
     if (given == 0)

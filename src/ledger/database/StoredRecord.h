@@ -3,6 +3,7 @@
 // field order.
 #include "ledger/database/RecordDatabase.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct StoredRecord {
 
 // More fields than any ledger needs; a file that claims more is not read further.
 constexpr int kMaxFieldCount = 64;
+
+// A set of fields as bits, bit i for field i (so at most kMaxFieldCount of them).
+using FieldSet = std::uint64_t;
+constexpr FieldSet FieldBit(std::size_t field) {
+    return FieldSet(1) << field;
+}
 
 FieldValue BlankValue(int typeCode);
 bool ValueFits(const FieldValue& value, int typeCode);
