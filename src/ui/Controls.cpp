@@ -31,6 +31,9 @@ private:
 } // namespace
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+    // The line edit keeps two pixels of its own inside the frame; one is what a classic edit
+    // box keeps, and the other is the pixel a three-character name is short of.
+    setTextMargins(-1, 0, -1, 0);
     // Bookkeeping only; no handler listens here.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         allowedBytes_ = std::max(byteLimit_, Gb18030Length(text));
@@ -47,6 +50,9 @@ void EditBox::setByteLimit(int bytes) {
 void EditBox::setText(const QString& text) {
     allowedBytes_ = std::max(byteLimit_, Gb18030Length(text));
     QLineEdit::setText(text);
+    // A text the program puts in shows from its start, as in a classic edit box; a longer one
+    // would otherwise show only its end, with no sign that anything is missing.
+    setCursorPosition(0);
 }
 
 void EditBox::setMasked() {
@@ -104,6 +110,9 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QListWidget::mouseReleaseEvent(event);
+    // A drag that ended in the list's margin has set the list scrolling after the pointer;
+    // the list holds still once the press ends, on the row chosen below.
+    stopAutoScroll();
     // The choice is made once the press ends, so that a drag chooses the row it ends on.
     if (!std::exchange(leftPressed_, false))
         return;

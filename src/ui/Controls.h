@@ -40,16 +40,38 @@ private:
     int allowedBytes_ = 0;
 };
 
-// Combo box with a drop-down list; "list item selected" is QComboBox::activated.
+// Combo box with a drop-down list; "list item selected" is QComboBox::activated. The current
+// item's text may use the whole room up to the arrow, as in a classic combo box.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent = nullptr);
     // Opened by the mouse or by the keyboard (F4, Alt+Down, Space).
     void showPopup() override;
+    // Items that are figures (amounts) are drawn smaller rather than cut.
+    void setFigureItems(bool figures) { figureItems_ = figures; }
+    // Where the current item's text may be drawn: from where the style begins it to a pixel
+    // short of the arrow's first drawn column.
+    QRect labelRoom() const;
+    // The font the current item is drawn in.
+    QFont labelFont() const;
 
 signals:
     void aboutToDropDown(); // raised before the list drops down, so it may rebuild its items
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The first column right of the edit field in which the style draws something (the arrow,
+    // or the drop-down's edge), found by drawing the empty box once per look and size.
+    int arrowEdge() const;
+    bool figureItems_ = false;
+    mutable int arrowEdge_ = -1;
+    mutable const QStyle* arrowEdgeStyle_ = nullptr;
+    mutable qint64 arrowEdgePalette_ = 0;
 };
 
 // A label that draws no background of its own.

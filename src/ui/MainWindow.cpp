@@ -96,6 +96,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QWidget(parent), s
     组合框热度查询 =
         Place(MakeCombo(this, LikelihoodChoices(), true), "组合框热度查询", 197, 651, 113, 36);
     组合框金额 = Place(new ComboBox(this), "组合框金额", 314, 651, 71, 36);
+    组合框金额->setFigureItems(true);
     透明标签13 = Place(new Label("姓名", this), "透明标签13", 392, 651, 45, 32);
     编辑框姓名查询 = Place(new EditBox(this), "编辑框姓名查询", 437, 649, 70, 38);
     编辑框姓名查询->setByteLimit(6);

@@ -13,6 +13,10 @@ namespace tallow::test {
 // colour of its top left pixel. Empty when nothing was drawn.
 QRect InkIn(const QImage& picture, const QRect& area);
 
+// The bounding box of the pixels that differ clearly between two pictures of the same size:
+// a widget drawn without and with its text gives the text's ink.
+QRect InkBetween(const QImage& before, const QImage& after);
+
 // The size of the ink of the text drawn alone in this font and colour on this ground, with
 // room to spare on every side.
 QSize InkOf(const QFont& font, const QString& text, const QColor& pen, const QColor& ground);

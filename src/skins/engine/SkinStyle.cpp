@@ -113,7 +113,7 @@ QString BuildStyleSheet(const skinfile::Design& d) {
     s += QStringLiteral("QPushButton:disabled { color: %1; }\n")
              .arg(Name(Mix(buttonText, bottom, 0.45)));
     s += QStringLiteral("QLineEdit, QComboBox { background: %1; color: %2; border: 1px solid %3;"
-                        " border-radius: %4px; padding: 0px 3px; %5 }\n")
+                        " border-radius: %4px; padding: 0px; %5 }\n")
              .arg(Name(base), Name(text), Name(border))
              .arg(fieldRadius)
              .arg(selection);
