@@ -47,6 +47,7 @@ public:
 
     int createTemporary(QByteArray& pathTemplate) override;
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override;
+    bool keepAccess(int fd, const QByteArray& replaced) override;
     bool flush(int fd) override;
     bool close(int fd) override;
     bool rename(const QByteArray& from, const QByteArray& to, bool replace) override;

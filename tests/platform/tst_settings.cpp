@@ -33,7 +33,7 @@ class SettingsTest : public QObject {
             return Settings();
         f.write(content);
         f.close();
-        return Settings::LoadFrom(path);
+        return Settings::LoadFrom(path).settings;
     }
 
 private slots:
@@ -127,7 +127,9 @@ private slots:
     }
 
     void aMissingFileGivesTheDefaults() {
-        const Settings settings = Settings::LoadFrom(dir_.path() + "/none.ini");
+        const SettingsLoad load = Settings::LoadFrom(dir_.path() + "/none.ini");
+        QVERIFY(load.readable);
+        const Settings& settings = load.settings;
         QCOMPARE(settings.databasePassword(), QStringLiteral("123456789"));
         QVERIFY(settings.accessCodeMatches("12345678"));
     }
@@ -142,7 +144,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("DatabasePassword=999888777\n");
         f.close();
-        QCOMPARE(Settings::Load().databasePassword(), QStringLiteral("999888777"));
+        QCOMPARE(Settings::Load().settings.databasePassword(), QStringLiteral("999888777"));
         qputenv("HOME", "/home/someone");
         qputenv("XDG_CONFIG_HOME", "relative/path"); // not absolute: ignored
         QCOMPARE(Settings::FilePath(),
