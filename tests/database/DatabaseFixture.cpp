@@ -126,4 +126,9 @@ bool FailingFileOperations::flushFolder(const QByteArray& folder) {
     return !fails("folder flush") && FileOperations::flushFolder(folder);
 }
 
+int RefusingLockOperations::openLockFile(const QByteArray&) {
+    errno = error_;
+    return -1;
+}
+
 } // namespace tallow::test

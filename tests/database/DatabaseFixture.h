@@ -59,4 +59,15 @@ private:
     bool fails(const char* operation);
 };
 
+// The lock file beside the ledger cannot be made, with this error, as in a folder that cannot be
+// written; every other operation is the system's.
+class RefusingLockOperations : public FileOperations {
+public:
+    explicit RefusingLockOperations(int error) : error_(error) {}
+    int openLockFile(const QByteArray& path) override;
+
+private:
+    int error_;
+};
+
 } // namespace tallow::test
