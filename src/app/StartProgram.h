@@ -12,7 +12,7 @@ inline const QString kSettingsUnreadableMessage = QStringLiteral("设置文件�
 
 // The program's start: runs the message loop while any window is open; answers the exit code.
 int StartProgram(int argc, char** argv);
-// The start once the program's parts are made: with an unreadable settings file it says so and
+// The start once the program's objects are made: with an unreadable settings file it says so and
 // answers 1 before the skin engine, any window or the ledger is touched; otherwise it locates
 // the skin engine and runs the program.
 int StartWithSettings(Services& services, WindowLoader& loader, bool settingsReadable);

@@ -127,7 +127,7 @@ SettingsLoad Settings::LoadFrom(const QString& path) {
         QString value;
         if (!SettingLine(line, key, value))
             continue;
-        // A mark that begins the value is not part of it, as earlier versions read it.
+        // A mark that begins the value is dropped, as earlier versions dropped it.
         if (value.startsWith(QChar(0xFEFF)) && value.remove(0, 1).isEmpty())
             continue;
         if (key == "DatabasePassword")
