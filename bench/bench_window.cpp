@@ -80,7 +80,7 @@ Register start("window: start to shown window with its records", [](int n) {
             // The settings, the database and the loader as StartProgram makes them, then the
             // window until it is on screen and painted.
             program = std::make_unique<BenchProgram>(ledgerFolders.path(n));
-            program->settings = Settings::Load();
+            program->settings = Settings::Load().settings;
             MainWindow* window = program->showMainWindow();
             listed = listed && window->超级列表框记录->rows().count() == n;
         });

@@ -28,6 +28,18 @@ bool FinishInterruptedCreation(RecordDatabase& db, const QString& path, const QS
     return sealed;
 }
 
+// A ledger that an earlier version sealed with the password it misread from the settings file:
+// opened with that password, and sealed anew with the one written, so that from now on the
+// written one opens it. Should that save fail, the ledger stays open under its old key and
+// the next start tries again; nothing of it is lost, so nothing is said.
+bool OpenUnderEarlierPassword(RecordDatabase& db, const QString& path, const Settings& settings) {
+    const QString& earlier = settings.earlierDatabasePassword();
+    if (earlier.isEmpty() || !db.open(path, kLedgerAlias, earlier))
+        return false;
+    db.setPassword(settings.databasePassword());
+    return true;
+}
+
 } // namespace
 
 LedgerAtStart OpenLedgerDatabase(MainWindow& window) {
@@ -48,6 +60,8 @@ LedgerAtStart OpenLedgerDatabase(MainWindow& window) {
     if (!opened && db.lastError() == DatabaseError::WrongPassword &&
         FinishInterruptedCreation(db, path, password))
         opened = db.open(path, kLedgerAlias, password);
+    if (!opened && exists && db.lastError() == DatabaseError::WrongPassword)
+        opened = OpenUnderEarlierPassword(db, path, *s.settings);
     if (opened) {
         db.goFirst();
         return LedgerAtStart::Open;
@@ -56,8 +70,10 @@ LedgerAtStart OpenLedgerDatabase(MainWindow& window) {
         return LedgerAtStart::HeldElsewhere;
     // Nothing there at all: the creation failed (a full disk, a folder that cannot be written).
     // The start goes on with an empty list; each change that cannot be saved says so.
-    return QFileInfo(path).isSymLink() || QFileInfo::exists(path) ? LedgerAtStart::CannotOpen
-                                                                  : LedgerAtStart::NotCreated;
+    if (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
+        return LedgerAtStart::NotCreated;
+    return db.lastError() == DatabaseError::FolderNotWritable ? LedgerAtStart::FolderNotWritable
+                                                              : LedgerAtStart::CannotOpen;
 }
 
 LedgerAtStart PrepareMainWindow(MainWindow& window) {

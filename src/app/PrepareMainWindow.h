@@ -10,6 +10,7 @@ enum class LedgerAtStart {
     Open,          // opened under "记录" (created first when it was missing)
     NotCreated,    // missing, and it could not be created: the list stays empty
     CannotOpen,    // a file stands there that cannot be opened: nothing entered will be kept
+    FolderNotWritable, // a file stands there, but its folder or lock cannot be written: the same
     HeldElsewhere, // another copy of the program holds it: nothing further was done
 };
 
@@ -23,5 +24,8 @@ LedgerAtStart OpenLedgerDatabase(MainWindow& window);
 // The message of a start whose ledger exists but cannot be opened.
 inline const QString kLedgerUnusableMessage =
     QStringLiteral("记录文件无法打开（密码不符或文件已损坏），本次所记内容不会保存。");
+// The same, when the ledger stands in a folder that this user cannot write.
+inline const QString kLedgerFolderNotWritableMessage =
+    QStringLiteral("记录文件所在的文件夹无法写入，本次所记内容不会保存。");
 
 } // namespace tallow

@@ -23,6 +23,18 @@ int RunProgram(WindowLoader& loader) {
     return 0;
 }
 
+int StartWithSettings(Services& services, WindowLoader& loader, bool settingsReadable) {
+    // Sealing a ledger with a password other than the one written would lose it to its user:
+    // nothing is begun.
+    if (!settingsReadable) {
+        services.dialogs->inform(nullptr, kSettingsUnreadableMessage);
+        return 1;
+    }
+    // The skin engine library is located once, before any window exists.
+    InitSkinEngineModule(services);
+    return RunProgram(loader);
+}
+
 int StartProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tallowmere");
@@ -33,20 +45,17 @@ int StartProgram(int argc, char** argv) {
     RecordDatabase database;
     WidgetDialogs dialogs;
     SystemClock clock;
-    const Settings settings = Settings::Load();
+    const SettingsLoad settings = Settings::Load();
     Services services;
     services.database = &database;
     services.dialogs = &dialogs;
     services.clock = &clock;
-    services.settings = &settings;
+    services.settings = &settings.settings;
     services.runDirectory = RunDirectory();
     services.systemDirectory = "/usr/local/lib/";
 
-    // The skin engine library is located once, before any window exists.
-    InitSkinEngineModule(services);
-
     WindowLoader loader(services);
-    return RunProgram(loader);
+    return StartWithSettings(services, loader, settings.readable);
 }
 
 } // namespace tallow

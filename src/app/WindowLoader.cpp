@@ -37,6 +37,8 @@ MainWindow* WindowLoader::loadMainWindow() {
     // Said over the window, before anything can be typed into a ledger that keeps nothing.
     if (ledger == LedgerAtStart::CannotOpen)
         services_.dialogs->inform(window, kLedgerUnusableMessage);
+    else if (ledger == LedgerAtStart::FolderNotWritable)
+        services_.dialogs->inform(window, kLedgerFolderNotWritableMessage);
     return window;
 }
 

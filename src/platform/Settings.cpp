@@ -1,7 +1,8 @@
 #include "platform/Settings.h"
 
+#include "platform/SettingsFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QList>
 
 #include <sodium.h>
@@ -15,7 +16,8 @@ constexpr char kDefaultAccessCodeHash[] = "$argon2id$v=19$m=65536,t=2,p=1$XdyCHC
                                           "48+4VFuzUn1kEeJoLzMecCV+wMtMO6aR8MTlb2j+k6w";
 constexpr char kDefaultDatabasePassword[] = "123456789";
 
-constexpr qint64 kMaxSettingsFileSize = 64 * 1024;
+// The largest file that versions before this one read at all.
+constexpr qsizetype kEarlierMaxSettingsFileSize = 64 * 1024;
 // A hash from the settings file may ask for at most this much to check.
 constexpr qint64 kMaxHashMemoryKiB = 256 * 1024;
 constexpr qint64 kMaxHashPasses = 10;
@@ -44,6 +46,46 @@ bool HashWithinBounds(const QByteArray& hash) {
            lanes == 1;
 }
 
+QByteArray KeyBytes(const QByteArray& key) {
+    return key;
+}
+QByteArray KeyBytes(const QString& key) {
+    return key.toUtf8();
+}
+
+// "Key=value": the value is everything after the first "=" (no trimming), so that a code with
+// blanks is kept as it was written; the key loses its ASCII blanks. "#", ";" and "[" lines are
+// comments and sections. An empty value counts as none: it would protect nothing.
+template <typename Line> bool SettingLine(const Line& line, QByteArray& key, Line& value) {
+    if (line.isEmpty() || line.startsWith('#') || line.startsWith(';') || line.startsWith('['))
+        return false;
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return false;
+    key = KeyBytes(line.left(eq)).trimmed();
+    value = line.mid(eq + 1);
+    return !value.isEmpty();
+}
+
+// The password as versions before this one read it from the same bytes: UTF-8 with every
+// invalid byte replaced, one leading mark skipped, only LF and CRLF ending a line, and a file
+// over 64 KiB not read at all. Kept so that a ledger they sealed can still be opened.
+QString EarlierDatabasePassword(QByteArray content) {
+    QString password = QString::fromLatin1(kDefaultDatabasePassword);
+    if (content.size() > kEarlierMaxSettingsFileSize)
+        return password;
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content.remove(0, 3);
+    for (QByteArray line : content.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        QByteArray key, value;
+        if (SettingLine(line, key, value) && key == "DatabasePassword")
+            password = QString::fromUtf8(value);
+    }
+    return password;
+}
+
 } // namespace
 
 Settings::Settings()
@@ -58,42 +100,47 @@ QString Settings::FilePath() {
     return base + "/tallowmere/settings.ini";
 }
 
-Settings Settings::Load() {
+SettingsLoad Settings::Load() {
     return LoadFrom(FilePath());
 }
 
-Settings Settings::LoadFrom(const QString& path) {
-    Settings settings;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSettingsFileSize)
-        return settings;
-    QByteArray content = file.readAll();
-    // Many Windows and Chinese editors begin a UTF-8 file with a byte order mark; left in place
-    // it would hide the first line's key.
-    if (content.startsWith("\xEF\xBB\xBF"))
-        content.remove(0, 3);
-    // "Key=value" lines; the value is every byte after the first "=" (no trimming), so that a
-    // code with blanks is kept as it was written. "#", ";" and "[" lines are comments/sections.
-    for (QByteArray line : content.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith('#') || line.startsWith(';') || line.startsWith('['))
-            continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QByteArray key = line.left(eq).trimmed();
-        const QByteArray value = line.mid(eq + 1);
-        if (value.isEmpty())
-            continue; // an empty password or code would protect nothing: the default stays
-        if (key == "DatabasePassword")
-            settings.setDatabasePassword(QString::fromUtf8(value));
-        else if (key == "AccessCode" && value.startsWith("$argon2"))
-            settings.setAccessCodeHash(value);
-        else if (key == "AccessCode")
-            settings.setAccessCode(QString::fromUtf8(value));
+SettingsLoad Settings::LoadFrom(const QString& path) {
+    SettingsLoad load;
+    QByteArray bytes;
+    switch (ReadSettingsFile(path, bytes)) {
+    case SettingsFileRead::Missing:
+        return load;
+    case SettingsFileRead::Unreadable:
+        load.readable = false;
+        return load;
+    case SettingsFileRead::Read:
+        break;
     }
-    return settings;
+    const std::optional<QString> text = DecodeSettingsText(bytes);
+    if (!text) {
+        load.readable = false;
+        return load;
+    }
+    Settings& settings = load.settings;
+    for (const QString& line : SettingsLines(*text)) {
+        QByteArray key;
+        QString value;
+        if (!SettingLine(line, key, value))
+            continue;
+        // A mark that begins the value is dropped, as earlier versions dropped it.
+        if (value.startsWith(QChar(0xFEFF)) && value.remove(0, 1).isEmpty())
+            continue;
+        if (key == "DatabasePassword")
+            settings.setDatabasePassword(value);
+        else if (key == "AccessCode" && value.startsWith(QLatin1String("$argon2")))
+            settings.setAccessCodeHash(value.toUtf8());
+        else if (key == "AccessCode")
+            settings.setAccessCode(value);
+    }
+    const QString earlier = EarlierDatabasePassword(bytes);
+    if (earlier != settings.databasePassword())
+        settings.earlierDatabasePassword_ = earlier;
+    return load;
 }
 
 bool Settings::accessCodeMatches(const QString& typed) const {

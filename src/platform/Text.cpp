@@ -17,6 +17,16 @@ QString FromGb18030(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
+bool FromGb18030Exactly(const QByteArray& bytes, QString& text) {
+    // Stateless, so that a sequence cut off at the end counts as an error too.
+    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+    text = decoder.isValid() ? decoder.decode(bytes) : QString();
+    if (decoder.isValid() && !decoder.hasError())
+        return true;
+    text.clear();
+    return false;
+}
+
 int Gb18030Length(const QString& text) {
     // ASCII is one byte each; only the rest needs the encoder.
     bool ascii = true;

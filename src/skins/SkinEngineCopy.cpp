@@ -28,6 +28,8 @@ public:
         }
         return fd;
     }
+    // The copy's mode is its own, whatever the file it replaces had.
+    bool keepAccess(int, const QByteArray&) override { return true; }
 };
 
 } // namespace

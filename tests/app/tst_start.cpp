@@ -1,8 +1,9 @@
-// The start: the ledger file created once, sealed before it is put in place, opened every time,
-// a ledger that cannot be opened said once, one copy at a time, and the message loop that ends
-// with the last window.
+// The start: the settings file read as it was written or said and left, the ledger file created
+// once, sealed before it is put in place, opened every time, a ledger that cannot be opened said
+// once, one copy at a time, and the message loop that ends with the last window.
 #include "LedgerFixture.h"
 #include "support/Guests.h"
+#include "support/SettingsBytes.h"
 #include "support/TestEnvironment.h"
 
 #include "app/PrepareMainWindow.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -24,11 +26,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tallow;
@@ -120,6 +124,109 @@ void AddThroughTheForm(MainWindow& w, const QString& name) {
     QTest::mouseClick(w.按钮增加, Qt::LeftButton);
 }
 
+
+// What stands where the program looks for its settings file.
+enum class SettingsPlace {
+    File,         // a file with the row's bytes
+    None,         // the folder, but no file
+    NoFolder,     // not even the folder
+    Folder,       // a folder of that name
+    Pipe,         // a named pipe, with nobody writing
+    DeviceLink,   // a link to /dev/zero
+    DanglingLink, // a link that names nothing
+    Unreadable,   // a file that this user may not read
+};
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+// Puts the settings file (or what stands in its place) into <config>/tallowmere.
+void PlaceSettings(const QString& config, SettingsPlace place, const QByteArray& bytes) {
+    const QString folder = config + "/tallowmere";
+    if (place == SettingsPlace::NoFolder)
+        return;
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/settings.ini";
+    const QByteArray name = QFile::encodeName(file);
+    switch (place) {
+    case SettingsPlace::File:
+    case SettingsPlace::Unreadable:
+        WriteBytes(file, bytes);
+        if (place == SettingsPlace::Unreadable)
+            QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+        break;
+    case SettingsPlace::Folder:
+        QVERIFY(QDir().mkdir(file));
+        break;
+    case SettingsPlace::Pipe:
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        break;
+    case SettingsPlace::DeviceLink:
+        QVERIFY(QFile::link("/dev/zero", file));
+        break;
+    case SettingsPlace::DanglingLink:
+        QVERIFY(QFile::link(folder + "/gone.ini", file));
+        break;
+    case SettingsPlace::None:
+    case SettingsPlace::NoFolder:
+        break;
+    }
+}
+
+// One start of the program in its own process, with the settings of that configuration folder.
+struct ChildStart {
+    bool ended = false;
+    int exitCode = -1;
+    bool shown = false;
+    QStringList said;
+    qint64 ms = 0;
+};
+
+ChildStart StartInChild(const QString& runFolder, const QString& config) {
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config);
+    p.setProcessEnvironment(environment);
+    ChildStart start;
+    QElapsedTimer t;
+    t.start();
+    p.start(QCoreApplication::applicationDirPath() + "/tallow_start_with_settings", {runFolder});
+    // A hang guard, generous for a loaded machine: a start that waits on its settings never
+    // ends at all.
+    start.ended = p.waitForStarted() && p.waitForFinished(15000);
+    start.ms = t.elapsed();
+    if (!start.ended) {
+        p.kill();
+        p.waitForFinished();
+        return start;
+    }
+    start.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (line == "shown")
+            start.shown = true;
+        else if (line.startsWith("said: "))
+            start.said << QString::fromUtf8(line.mid(6));
+    }
+    return start;
+}
+
+// Everything below the folder, hidden entries included.
+QStringList Tree(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next().mid(folder.size() + 1);
+    return names;
+}
+
+QByteArray SettingsOf(const QByteArray& passwordLine) {
+    return "[tallowmere]\n" + passwordLine;
+}
+
 } // namespace
 
 class StartTest : public QObject {
@@ -128,6 +235,15 @@ private slots:
     void initTestCase() { UseTestFont(); }
 
     void pathExists();
+    void theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds_data();
+    void theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds();
+    void aLedgerSealedUnderTheEarlierReadingIsSealedAnew_data();
+    void aLedgerSealedUnderTheEarlierReadingIsSealedAnew();
+    void aLedgerUnderNeitherPasswordIsLeftAsItIs();
+    void aFailedNewSealKeepsTheLedgerOpenUnderItsOldKey();
+    void aLedgerWhoseLockCannotBeMade_data();
+    void aLedgerWhoseLockCannotBeMade();
+    void aLedgerInAFolderThatCannotBeWritten();
     void firstStartCreatesAProtectedHiddenLedger();
     void laterStartCreatesNothingAndKeepsTheFileVisible();
     void ledgerThatCannotBeOpened_data();
@@ -152,6 +268,277 @@ void StartTest::pathExists() {
     QVERIFY(PathExists(file));
     QVERIFY(PathExists(env.runDirectory()));
     QVERIFY(!PathExists(env.runDirectory() + "/missing/Data.edb"));
+}
+
+void StartTest::theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds_data() {
+    QTest::addColumn<SettingsPlace>("place");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("password"); // empty: the start says so and ends
+    QTest::addColumn<QStringList>("notPasswords");
+    const QString unread; // the start ends
+    const QString byDefault = "123456789";
+    const QByteArray gbkMima = "\xC3\xDC\xC2\xEB", gbkKouling = "\xBF\xDA\xC1\xEE",
+                     gbkAa = "\xB0\xA1\xB0\xA1";
+    const auto row = [](const char* name) { return &QTest::newRow(name); };
+    *row("today's file: UTF-8, LF") << SettingsPlace::File
+                                    << SettingsOf("DatabasePassword=my own password\n"
+                                                  "AccessCode=87654321\n")
+                                    << "my own password" << QStringList{byDefault};
+    // Three passwords that the UTF-8 reading made one: each opens only its own ledger.
+    *row("Windows code page: 密码") << SettingsPlace::File
+                                    << SettingsOf("DatabasePassword=" + gbkMima + "\r\n") << "密码"
+                                    << QStringList{"口令", "啊啊", QString::fromUtf8(gbkMima)};
+    *row("Windows code page: 口令") << SettingsPlace::File
+                                    << SettingsOf("DatabasePassword=" + gbkKouling + "\r\n")
+                                    << "口令"
+                                    << QStringList{"密码", "啊啊", QString::fromUtf8(gbkKouling)};
+    *row("Windows code page: 啊啊") << SettingsPlace::File
+                                    << SettingsOf("DatabasePassword=" + gbkAa + "\r\n") << "啊啊"
+                                    << QStringList{"密码", "口令", QString::fromUtf8(gbkAa)};
+    *row("UTF-16 LE with its mark")
+        << SettingsPlace::File << Utf16("AccessCode=87654321\r\nDatabasePassword=口令 LE\r\n", true)
+        << "口令 LE" << QStringList{byDefault, "口令 BE"};
+    *row("UTF-16 BE with its mark")
+        << SettingsPlace::File << Utf16("DatabasePassword=口令 BE\r\n", false) << "口令 BE"
+        << QStringList{byDefault, "口令 LE"};
+    *row("two marks") << SettingsPlace::File
+                      << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                    "DatabasePassword=two marks\n")
+                      << "two marks" << QStringList{byDefault, QChar(0xFEFF) + QString("two marks")};
+    *row("two marks, UTF-16") << SettingsPlace::File
+                              << Utf16("\uFEFFDatabasePassword=two marks\n", true) << "two marks"
+                              << QStringList{byDefault};
+    *row("a mark at the start of a later line")
+        << SettingsPlace::File
+        << QByteArray("AccessCode=87654321\n\xEF\xBB\xBF"
+                      "DatabasePassword=joined\n")
+        << "joined" << QStringList{byDefault};
+    *row("CR alone ends a line") << SettingsPlace::File
+                                 << QByteArray("DatabasePassword=pw1\rAccessCode=11112222\r")
+                                 << "pw1"
+                                 << QStringList{"pw1\rAccessCode=11112222", byDefault};
+    *row("one mark and CRLF") << SettingsPlace::File
+                              << QByteArray("\xEF\xBB\xBF"
+                                            "DatabasePassword=555666777\r\nAccessCode=87654321\r\n")
+                              << "555666777" << QStringList{"555666777\r", byDefault};
+    *row("just over 64 KiB, the key at the end")
+        << SettingsPlace::File
+        << "#" + QByteArray(64 * 1024, 'x') + "\nDatabasePassword=at the end\n"
+        << "at the end" << QStringList{byDefault};
+    *row("a value with blanks") << SettingsPlace::File
+                                << SettingsOf("DatabasePassword= 口令 9 \n") << " 口令 9 "
+                                << QStringList{"口令 9", " 口令 9", byDefault};
+    *row("an empty file") << SettingsPlace::File << QByteArray() << byDefault
+                          << QStringList{"987654321"};
+    *row("no settings file") << SettingsPlace::None << QByteArray() << byDefault
+                             << QStringList{"987654321"};
+    *row("no settings folder") << SettingsPlace::NoFolder << QByteArray() << byDefault
+                               << QStringList{"987654321"};
+    *row("over 1 MiB") << SettingsPlace::File
+                       << "#" + QByteArray(1024 * 1024, 'x') + "\nDatabasePassword=too far\n"
+                       << unread << QStringList{};
+    *row("a NUL inside") << SettingsPlace::File
+                         << QByteArray("DatabasePassword=ab\0cd\n", 23) << unread << QStringList{};
+    *row("a NUL inside UTF-16") << SettingsPlace::File
+                                << Utf16(QString("DatabasePassword=ab") + QChar(0) + "cd\n", true)
+                                << unread << QStringList{};
+    *row("UTF-16 cut off at an odd byte")
+        << SettingsPlace::File << Utf16("DatabasePassword=口令\n", true).chopped(1) << unread
+        << QStringList{};
+    *row("bytes of no encoding") << SettingsPlace::File << QByteArray("\xFF\x80") << unread
+                                 << QStringList{};
+    *row("a folder") << SettingsPlace::Folder << QByteArray() << unread << QStringList{};
+    *row("a pipe") << SettingsPlace::Pipe << QByteArray() << unread << QStringList{};
+    *row("a link to /dev/zero") << SettingsPlace::DeviceLink << QByteArray() << unread
+                                << QStringList{};
+    *row("a link that names nothing") << SettingsPlace::DanglingLink << QByteArray() << unread
+                                      << QStringList{};
+    *row("a file that may not be read")
+        << SettingsPlace::Unreadable << SettingsOf("DatabasePassword=secret\n") << unread
+        << QStringList{};
+}
+
+void StartTest::theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds() {
+    QFETCH(SettingsPlace, place);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, password);
+    QFETCH(QStringList, notPasswords);
+    if (place == SettingsPlace::Unreadable && ::geteuid() == 0)
+        QSKIP("root reads every file");
+    QTemporaryDir run, config;
+    PlaceSettings(config.path(), place, content);
+    if (QTest::currentTestFailed())
+        return;
+    const ChildStart start = StartInChild(run.path(), config.path());
+    QVERIFY2(start.ended, "the start hung");
+    if (place == SettingsPlace::Pipe || place == SettingsPlace::DeviceLink)
+        qInfo("the start ended after %lld ms", start.ms);
+    if (password.isEmpty()) {
+        // One message, no window, and nothing made: no ledger, lock, list or library copy.
+        QCOMPARE(start.said, QStringList{kSettingsUnreadableMessage});
+        QVERIFY(!start.shown);
+        QCOMPARE(start.exitCode, 1);
+        QCOMPARE(Tree(run.path()), QStringList());
+        return;
+    }
+    QCOMPARE(start.said, QStringList());
+    QVERIFY(start.shown);
+    QCOMPARE(start.exitCode, 0);
+    const QString ledger = run.path() + "/Data.edb";
+    QVERIFY(IsSealed(Bytes(ledger)));
+    RecordDatabase db;
+    db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+    for (const QString& other : notPasswords) {
+        QVERIFY2(!db.open(ledger, kLedgerAlias, other), qPrintable(other));
+        QCOMPARE(db.lastError(), DatabaseError::WrongPassword);
+    }
+    QVERIFY(db.open(ledger, kLedgerAlias, password));
+}
+
+// Files that versions before this one read otherwise: their ledger was sealed with what they
+// read. It opens, and from then on only with the password as written.
+void StartTest::aLedgerSealedUnderTheEarlierReadingIsSealedAnew_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("earlier");
+    QTest::newRow("Windows code page") << SettingsOf("DatabasePassword=\xC3\xDC\xC2\xEB\r\n")
+                                       << "密码" << QString(4, QChar(0xFFFD));
+    QTest::newRow("UTF-16") << Utf16("DatabasePassword=口令\r\n", true) << "口令"
+                            << "123456789";
+    QTest::newRow("CR alone") << QByteArray("DatabasePassword=pw1\rAccessCode=11112222\r")
+                              << "pw1"
+                              << "pw1\rAccessCode=11112222";
+    QTest::newRow("over 64 KiB")
+        << "#" + QByteArray(64 * 1024, 'x') + "\nDatabasePassword=at the end\n" << "at the end"
+        << "123456789";
+}
+
+void StartTest::aLedgerSealedUnderTheEarlierReadingIsSealedAnew() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, written);
+    QFETCH(QString, earlier);
+    TestEnvironment env;
+    QTemporaryDir config;
+    WriteBytes(config.path() + "/settings.ini", content);
+    const SettingsLoad load = Settings::LoadFrom(config.path() + "/settings.ini");
+    QVERIFY(load.readable);
+    env.settings.setDatabasePassword(earlier);
+    env.seedLedger({Guest("张三", 100), Guest("李四", 200)});
+    env.settings = load.settings;
+    QCOMPARE(env.settings.databasePassword(), written);
+    MainWindow* w = env.loadMainWindow();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->超级列表框记录->rows().count(), 2);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    AddThroughTheForm(*w, "王五");
+    QVERIFY(env.dialogs.shown.isEmpty());
+    const Records onDisk = ReadLedgerFile(env); // with the written password
+    QCOMPARE(onDisk.size(), 3);
+    Records underEarlier;
+    DatabaseError error = DatabaseError::None;
+    QVERIFY(!ReadFile(env.ledgerPath(), earlier, underEarlier, &error));
+    QCOMPARE(error, DatabaseError::WrongPassword);
+}
+
+void StartTest::aLedgerUnderNeitherPasswordIsLeftAsItIs() {
+    TestEnvironment env;
+    QTemporaryDir config;
+    WriteBytes(config.path() + "/settings.ini", SettingsOf("DatabasePassword=\xC3\xDC\xC2\xEB\n"));
+    const SettingsLoad load = Settings::LoadFrom(config.path() + "/settings.ini");
+    env.settings.setDatabasePassword("987654321");
+    env.seedLedger({Guest("张三", 100)});
+    env.settings = load.settings;
+    const QByteArray before = Bytes(env.ledgerPath());
+    MainWindow* w = env.loadMainWindow();
+    QCOMPARE(w->超级列表框记录->rows().count(), 0);
+    QCOMPARE(env.dialogs.shown, QStringList{kLedgerUnusableMessage});
+    QCOMPARE(Bytes(env.ledgerPath()), before);
+}
+
+// The new seal cannot be saved: the ledger is used under its old key, nothing of it is lost, and
+// the next open seals it anew.
+void StartTest::aFailedNewSealKeepsTheLedgerOpenUnderItsOldKey() {
+    TestEnvironment env;
+    QTemporaryDir config;
+    WriteBytes(config.path() + "/settings.ini", Utf16("DatabasePassword=口令\r\n", false));
+    const SettingsLoad load = Settings::LoadFrom(config.path() + "/settings.ini");
+    env.seedLedger({Guest("张三", 100)}); // under the default, as read before
+    env.settings = load.settings;
+    const QByteArray before = Bytes(env.ledgerPath());
+    FailingFileOperations disk;
+    disk.failAt = 1; // the new seal's save
+    env.database.setFileOperations(&disk);
+    MainWindow* w = env.loadMainWindow();
+    QCOMPARE(disk.failedOperation, QString("create"));
+    QCOMPARE(w->超级列表框记录->rows().count(), 1);
+    QVERIFY(env.dialogs.shown.isEmpty());
+    QCOMPARE(Bytes(env.ledgerPath()), before);
+    AddThroughTheForm(*w, "王五"); // kept, under the old key
+    QVERIFY(env.dialogs.shown.isEmpty());
+    env.database.setFileOperations(nullptr);
+    QVERIFY(env.database.select(kLedgerAlias));
+    QVERIFY(env.database.close());
+    Records underOld;
+    QVERIFY(ReadFile(env.ledgerPath(), "123456789", underOld));
+    QCOMPARE(underOld.size(), 2);
+    // The next start's open.
+    QCOMPARE(OpenLedgerDatabase(*w), LedgerAtStart::Open);
+    const Records onDisk = ReadLedgerFile(env);
+    QCOMPARE(onDisk.size(), 2);
+    QVERIFY(!ReadFile(env.ledgerPath(), "123456789", underOld));
+}
+
+void StartTest::aLedgerWhoseLockCannotBeMade_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("ledgerThere");
+    QTest::addColumn<QStringList>("said");
+    const QStringList notWritable{kLedgerFolderNotWritableMessage};
+    QTest::newRow("no permission") << EACCES << true << notWritable;
+    QTest::newRow("read-only medium") << EROFS << true << notWritable;
+    QTest::newRow("not permitted") << EPERM << true << notWritable;
+    QTest::newRow("another fault") << EIO << true << QStringList{kLedgerUnusableMessage};
+    QTest::newRow("no ledger yet: silent, as before") << EACCES << false << QStringList{};
+}
+
+void StartTest::aLedgerWhoseLockCannotBeMade() {
+    QFETCH(int, error);
+    QFETCH(bool, ledgerThere);
+    QFETCH(QStringList, said);
+    TestEnvironment env;
+    if (ledgerThere)
+        env.seedLedger({Guest("张三", 100)});
+    const QByteArray before = Bytes(env.ledgerPath());
+    const QStringList filesBefore = Listing(env.runDirectory());
+    RefusingLockOperations refusing(error);
+    env.database.setFileOperations(&refusing);
+    MainWindow* w = env.loadMainWindow();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->超级列表框记录->rows().count(), 0);
+    QCOMPARE(env.dialogs.shown, said);
+    if (!said.isEmpty())
+        QCOMPARE(env.dialogs.parents, QList<QWidget*>{w});
+    QCOMPARE(Bytes(env.ledgerPath()), before);
+    QCOMPARE(Listing(env.runDirectory()), filesBefore);
+}
+
+// A ledger brought into a folder that this user cannot write (another user's, a read-only
+// medium): no lock file can be made beside it.
+void StartTest::aLedgerInAFolderThatCannotBeWritten() {
+    TestEnvironment env;
+    env.seedLedger({Guest("张三", 100)});
+    QVERIFY(QFile::remove(env.runDirectory() + "/.Data.edb.lock"));
+    const QByteArray before = Bytes(env.ledgerPath());
+    {
+        UnwritableFolder locked(env.runDirectory());
+        if (!locked.ok())
+            QSKIP("this file system cannot make a folder unwritable");
+        MainWindow* w = env.loadMainWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(env.dialogs.shown, QStringList{kLedgerFolderNotWritableMessage});
+        QCOMPARE(env.dialogs.parents, QList<QWidget*>{w});
+        QCOMPARE(Listing(env.runDirectory()), QStringList{"Data.edb"});
+    }
+    QCOMPARE(Bytes(env.ledgerPath()), before);
 }
 
 void StartTest::firstStartCreatesAProtectedHiddenLedger() {

@@ -106,6 +106,9 @@ bool FailingFileOperations::writeAll(int fd, const unsigned char* data, std::siz
     written.append(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     return !fails("write") && FileOperations::writeAll(fd, data, size);
 }
+bool FailingFileOperations::keepAccess(int fd, const QByteArray& replaced) {
+    return !fails("keep access") && FileOperations::keepAccess(fd, replaced);
+}
 bool FailingFileOperations::flush(int fd) {
     return !fails("flush") && FileOperations::flush(fd);
 }
@@ -121,6 +124,11 @@ bool FailingFileOperations::rename(const QByteArray& from, const QByteArray& to,
 }
 bool FailingFileOperations::flushFolder(const QByteArray& folder) {
     return !fails("folder flush") && FileOperations::flushFolder(folder);
+}
+
+int RefusingLockOperations::openLockFile(const QByteArray&) {
+    errno = error_;
+    return -1;
 }
 
 } // namespace tallow::test

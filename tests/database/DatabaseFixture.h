@@ -47,6 +47,7 @@ public:
 
     int createTemporary(QByteArray& pathTemplate) override;
     bool writeAll(int fd, const unsigned char* data, std::size_t size) override;
+    bool keepAccess(int fd, const QByteArray& replaced) override;
     bool flush(int fd) override;
     bool close(int fd) override;
     bool rename(const QByteArray& from, const QByteArray& to, bool replace) override;
@@ -56,6 +57,17 @@ public:
 
 private:
     bool fails(const char* operation);
+};
+
+// The lock file beside the ledger cannot be made, with this error, as in a folder that cannot be
+// written; every other operation is the system's.
+class RefusingLockOperations : public FileOperations {
+public:
+    explicit RefusingLockOperations(int error) : error_(error) {}
+    int openLockFile(const QByteArray& path) override;
+
+private:
+    int error_;
 };
 
 } // namespace tallow::test

@@ -10,6 +10,7 @@
 #include <sodium.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,42 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
 }
+struct stat StatOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+mode_t ModeOf(const QString& path) {
+    return StatOf(path).st_mode & 07777;
+}
+bool InGroups(gid_t gid) {
+    gid_t groups[256];
+    const int n = ::getgroups(256, groups);
+    return std::find(groups, groups + std::max(n, 0), gid) != groups + std::max(n, 0);
+}
+// A group other than this user's own that this user may give a file: any for root (users, as a
+// shared ledger would have), else a supplementary group. -1 when there is none.
+gid_t AnotherGroup() {
+    if (::geteuid() == 0) {
+        const struct group* users = ::getgrnam("users");
+        return users ? users->gr_gid : gid_t(4242);
+    }
+    gid_t groups[256];
+    const int n = ::getgroups(256, groups);
+    for (int i = 0; i < n; ++i)
+        if (groups[i] != ::getegid())
+            return groups[i];
+    return gid_t(-1);
+}
+// Root acting as another user, who is in none of root's groups, while this lives.
+struct ActingAsNobody {
+    static constexpr uid_t kNobody = 65534;
+    bool ok = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    ~ActingAsNobody() {
+        ::seteuid(0);
+        ::setegid(0);
+    }
+};
 } // namespace
 
 class LedgerFileTest : public QObject {
@@ -220,6 +257,125 @@ private slots:
         Records r;
         QVERIFY(ReadFile(elsewhere.path(), kPassword, r));
         QVERIFY(r == (Records{Gift(1), Gift(2)}));
+    }
+
+    // A new ledger is its owner's alone, whatever the umask says.
+    void aNewLedgerIsTheOwnersAlone() {
+        const mode_t umask = ::umask(0);
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        const bool created = db.create(folder_->path(), GiftRecordFields(), kPassword);
+        ::umask(umask);
+        QVERIFY(created);
+        QCOMPARE(ModeOf(folder_->path()), mode_t(0600));
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        QVERIFY(db.add(Gift(1)));
+        QCOMPARE(ModeOf(folder_->path()), mode_t(0600));
+    }
+
+    // Another account that shares the ledger through its group keeps it after a save: the new
+    // file gets the old one's permission bits and group (the owner is whoever saved).
+    void aSaveKeepsTheLedgersModeAndGroup_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("shared with the group") << 0640 << 0640 << false;
+        QTest::newRow("written by the group") << 0660 << 0660 << false;
+        QTest::newRow("read by everyone") << 0644 << 0644 << false;
+        QTest::newRow("read-only") << 0400 << 0400 << false;
+        QTest::newRow("set-group bit not carried over") << 02660 << 0660 << false;
+        QTest::newRow("the file a link names") << 0640 << 0640 << true;
+    }
+    void aSaveKeepsTheLedgersModeAndGroup() {
+        QFETCH(int, mode);
+        QFETCH(int, kept);
+        QFETCH(bool, throughLink);
+        LedgerFolder elsewhere;
+        QVERIFY(folder_->seed({Gift(1)}));
+        QString file = folder_->path();
+        if (throughLink) {
+            QVERIFY(QFile::rename(file, elsewhere.path()));
+            QVERIFY(QFile::link(elsewhere.path(), file));
+            file = elsewhere.path();
+        }
+        const QByteArray name = QFile::encodeName(file);
+        const gid_t group = AnotherGroup();
+        if (group != gid_t(-1))
+            QCOMPARE(::chown(name.constData(), uid_t(-1), group), 0);
+        else
+            qInfo("no group other than the user's own to give: the group is not looked at");
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+        const ino_t before = StatOf(file).st_ino;
+        QVERIFY(db.add(Gift(2)));
+        QVERIFY(StatOf(file).st_ino != before); // replaced, not rewritten in place
+        QCOMPARE(ModeOf(file), mode_t(kept));
+        if (group != gid_t(-1))
+            QCOMPARE(StatOf(file).st_gid, group);
+        QCOMPARE(StatOf(file).st_uid, ::geteuid());
+        QVERIFY(db.close());
+        QCOMPARE(QFileInfo(folder_->path()).isSymLink(), throughLink);
+        Records r;
+        QVERIFY(ReadFile(folder_->path(), kPassword, r));
+        QVERIFY(r == (Records{Gift(1), Gift(2)}));
+    }
+
+    // Saved by a user who is not in the ledger's group: the group cannot be given, and the save
+    // goes on with the mode kept.
+    void aGroupThisUserMayNotGiveDoesNotStopTheSave() {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a file of a group that the saving user is not in");
+        gid_t group = 4242;
+        while (InGroups(group) || group == ActingAsNobody::kNobody)
+            ++group;
+        QVERIFY(folder_->seed({Gift(1)}));
+        QVERIFY(QFile::remove(folder_->dir.path() + "/.Data.edb.lock")); // root's own
+        const QByteArray name = QFile::encodeName(folder_->path());
+        QCOMPARE(::chmod(QFile::encodeName(folder_->dir.path()).constData(), 0777), 0);
+        QCOMPARE(::chown(name.constData(), 0, group), 0);
+        QCOMPARE(::chmod(name.constData(), 0666), 0);
+        {
+            ActingAsNobody nobody;
+            QVERIFY(nobody.ok);
+            RecordDatabase db;
+            db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+            QVERIFY(db.open(folder_->path(), kLedgerAlias, kPassword));
+            QVERIFY(db.add(Gift(2)));
+        }
+        const struct stat st = StatOf(folder_->path());
+        QCOMPARE(st.st_mode & 07777, mode_t(0666));
+        QCOMPARE(st.st_uid, ActingAsNobody::kNobody);
+        QCOMPARE(st.st_gid, gid_t(ActingAsNobody::kNobody));
+        Records r;
+        QVERIFY(ReadFile(folder_->path(), kPassword, r));
+        QVERIFY(r == (Records{Gift(1), Gift(2)}));
+    }
+
+    // A lock file that cannot be made beside the ledger is told apart from other faults.
+    void aFolderThatCannotBeWrittenIsToldApart_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<DatabaseError>("expected");
+        QTest::newRow("no permission") << EACCES << DatabaseError::FolderNotWritable;
+        QTest::newRow("read-only medium") << EROFS << DatabaseError::FolderNotWritable;
+        QTest::newRow("not permitted") << EPERM << DatabaseError::FolderNotWritable;
+        QTest::newRow("a disk fault") << EIO << DatabaseError::Io;
+    }
+    void aFolderThatCannotBeWrittenIsToldApart() {
+        QFETCH(int, error);
+        QFETCH(DatabaseError, expected);
+        QVERIFY(folder_->seed({Gift(1)}));
+        RefusingLockOperations refusing(error);
+        RecordDatabase db;
+        db.setKeyDerivationCost(KeyDerivationCost::CheapForTests());
+        db.setFileOperations(&refusing);
+        QVERIFY(!db.open(folder_->path(), kLedgerAlias, kPassword));
+        QCOMPARE(db.lastError(), expected);
+        LedgerFolder fresh;
+        QVERIFY(!db.create(fresh.path(), GiftRecordFields(), kPassword));
+        QCOMPARE(db.lastError(), expected);
+        QCOMPARE(FolderEntries(fresh.dir.path()), QStringList());
     }
 
     void aDanglingLinkIsNeitherCreatedThroughNorReplaced() {

@@ -418,7 +418,8 @@ private slots:
         QVERIFY(db_->add(Gift(3)));
         QCOMPARE(ops.calls, 0);
         QVERIFY(db_->commitBatch());
-        QCOMPARE(ops.calls, 6); // one save: create, write, flush, close, rename, folder flush
+        // One save: create, write, keep access, flush, close, rename, folder flush.
+        QCOMPARE(ops.calls, 7);
         QList<FieldValue> cleared = Gift(1);
         cleared[gift::Amount] = qint32(0);
         QVERIFY(onDisk() == (Records{cleared, Gift(2), Gift(3)}));

@@ -108,7 +108,8 @@ private slots:
             QVERIFY2(onDisk == before, qPrintable(at + " " + Describe(onDisk)));
         }
         QCOMPARE(failed,
-                 (QSet<QString>{"create", "write", "flush", "close", "rename", "folder flush"}));
+                 (QSet<QString>{"create", "write", "keep access", "flush", "close", "rename",
+                                "folder flush"}));
     }
 
     void theLedgerWorksOnAfterAFailedSave() {

@@ -1,6 +1,7 @@
 // The two secrets: built-in defaults, replaced from the user's settings file, the access code
 // compared byte for byte through its hash.
 #include "platform/Settings.h"
+#include "support/SettingsBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <sodium.h>
 
 using namespace tallow;
+using tallow::test::Utf16;
 
 namespace {
 QByteArray HashOf(const QByteArray& code, unsigned long long ops = crypto_pwhash_OPSLIMIT_MIN,
@@ -33,7 +35,7 @@ class SettingsTest : public QObject {
             return Settings();
         f.write(content);
         f.close();
-        return Settings::LoadFrom(path);
+        return Settings::LoadFrom(path).settings;
     }
 
 private slots:
@@ -92,6 +94,17 @@ private slots:
             << "\uFEFF"
                "555"
             << "12345678" << QStringList{};
+        QTest::newRow("both in the Windows code page")
+            << QByteArray("DatabasePassword=\xBF\xDA\xC1\xEE\r\nAccessCode=\xC3\xDC\xC2\xEB"
+                          "12\r\n")
+            << "口令"
+            << "密码12"
+            << QStringList{QString::fromUtf8("\xC3\xDC\xC2\xEB"
+                                             "12"),
+                           "12345678"};
+        QTest::newRow("both in UTF-16 BE, CR line ends")
+            << Utf16("DatabasePassword=口\rAccessCode= 密\r", false) << "口"
+            << " 密" << QStringList{"密", "12345678"};
         QTest::newRow("comments and unknown keys")
             << QByteArray("; AccessCode=11111111\nColour=red\n AccessCode =22222222") << "123456789"
             << "22222222" << QStringList{"11111111", "12345678"};
@@ -126,8 +139,44 @@ private slots:
         QVERIFY(!settings.accessCodeMatches(""));
     }
 
+    // What versions before this one read from the same bytes, where it is not what is read now:
+    // the password their ledger was sealed with.
+    void theEarlierReadingIsKeptWhereItDiffers_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("earlier"); // empty: both readings agree
+        QTest::newRow("today's file") << QByteArray("DatabasePassword=555666777\n") << QString();
+        QTest::newRow("one mark, CRLF")
+            << QByteArray("\xEF\xBB\xBF"
+                          "DatabasePassword=555666777\r\n")
+            << QString();
+        QTest::newRow("no password given") << QByteArray("AccessCode=87654321\n") << QString();
+        QTest::newRow("Windows code page")
+            << QByteArray("DatabasePassword=\xC3\xDC\xC2\xEB\n") << QString(4, QChar(0xFFFD));
+        QTest::newRow("UTF-16") << Utf16("DatabasePassword=口令\n", true) << "123456789";
+        QTest::newRow("CR alone") << QByteArray("DatabasePassword=pw1\rAccessCode=11112222\r")
+                                  << "pw1\rAccessCode=11112222";
+        QTest::newRow("over 64 KiB")
+            << "#" + QByteArray(64 * 1024, 'x') + "\nDatabasePassword=555666777\n" << "123456789";
+        QTest::newRow("two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                 "DatabasePassword=555666777\n")
+                                   << "123456789";
+        QTest::newRow("a mark at the start of a later line")
+            << QByteArray("DatabasePassword=1\n\xEF\xBB\xBF"
+                          "DatabasePassword=2\n")
+            << "1";
+    }
+    void theEarlierReadingIsKeptWhereItDiffers() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, earlier);
+        const Settings settings = loadFile(content);
+        QCOMPARE(settings.earlierDatabasePassword(), earlier);
+        QVERIFY(settings.databasePassword() != earlier);
+    }
+
     void aMissingFileGivesTheDefaults() {
-        const Settings settings = Settings::LoadFrom(dir_.path() + "/none.ini");
+        const SettingsLoad load = Settings::LoadFrom(dir_.path() + "/none.ini");
+        QVERIFY(load.readable);
+        const Settings& settings = load.settings;
         QCOMPARE(settings.databasePassword(), QStringLiteral("123456789"));
         QVERIFY(settings.accessCodeMatches("12345678"));
     }
@@ -142,7 +191,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("DatabasePassword=999888777\n");
         f.close();
-        QCOMPARE(Settings::Load().databasePassword(), QStringLiteral("999888777"));
+        QCOMPARE(Settings::Load().settings.databasePassword(), QStringLiteral("999888777"));
         qputenv("HOME", "/home/someone");
         qputenv("XDG_CONFIG_HOME", "relative/path"); // not absolute: ignored
         QCOMPARE(Settings::FilePath(),

@@ -35,7 +35,9 @@ ReplaceResult ReplaceFile(FileOperations& ops, const QByteArray& path, const uns
     const int fd = ops.createTemporary(temp);
     if (fd < 0)
         return ReplaceResult::Failed;
-    if (!ops.writeAll(fd, data, size) || !ops.flush(fd)) {
+    // A replaced file keeps who may read and write it; a new one stays the owner's alone.
+    if (!ops.writeAll(fd, data, size) || (replace && !ops.keepAccess(fd, path)) ||
+        !ops.flush(fd)) {
         ops.discard(fd, temp);
         return ReplaceResult::Failed;
     }

@@ -16,7 +16,8 @@ enum class ReplaceResult {
     AlreadyExists, // (no replace) something stands at the path
 };
 
-// The temporary file is named "." + file name + ".XXXXXX.tmp", beside the file.
+// The temporary file is named "." + file name + ".XXXXXX.tmp", beside the file. A file that is
+// replaced hands its permission bits and group on to the new one; a new file is the owner's only.
 ReplaceResult ReplaceFile(FileOperations& ops, const QByteArray& path, const unsigned char* data,
                           std::size_t size, bool replace);
 // Removes the temporary files that an interrupted replacement left beside the file.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tallow {
@@ -27,6 +28,17 @@ bool FileOperations::writeAll(int fd, const unsigned char* data, std::size_t siz
         size -= std::size_t(n);
     }
     return true;
+}
+
+bool FileOperations::keepAccess(int fd, const QByteArray& replaced) {
+    struct stat st;
+    if (::stat(replaced.constData(), &st) != 0)
+        return errno == ENOENT;
+    // The group first: a change of group may clear bits that the mode then sets again. Set-user
+    // and set-group bits are not carried over to a data file.
+    if (::fchown(fd, uid_t(-1), st.st_gid) != 0 && errno != EPERM)
+        return false;
+    return ::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID)) == 0;
 }
 
 bool FileOperations::flush(int fd) {
@@ -63,6 +75,10 @@ void FileOperations::discard(int fd, const QByteArray& path) {
     if (fd >= 0)
         ::close(fd);
     ::unlink(path.constData());
+}
+
+int FileOperations::openLockFile(const QByteArray& path) {
+    return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
 FileOperations& FileOperations::System() {

@@ -1,8 +1,9 @@
 #include "ledger/database/LedgerLock.h"
 
+#include "ledger/database/FileOperations.h"
+
 #include <cerrno>
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -19,12 +20,12 @@ LedgerLock::~LedgerLock() {
     release();
 }
 
-LedgerLock::Result LedgerLock::acquire(const QByteArray& ledgerPath) {
+LedgerLock::Result LedgerLock::acquire(FileOperations& ops, const QByteArray& ledgerPath) {
     release();
-    const int fd =
-        ::open(LockPathOf(ledgerPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ops.openLockFile(LockPathOf(ledgerPath));
     if (fd < 0)
-        return Result::Failed;
+        return errno == EACCES || errno == EROFS || errno == EPERM ? Result::NotWritable
+                                                                    : Result::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
         ::close(fd);

@@ -6,9 +6,16 @@
 
 namespace tallow {
 
+class FileOperations;
+
 class LedgerLock {
 public:
-    enum class Result { Held, Busy, Failed };
+    enum class Result {
+        Held,
+        Busy,
+        NotWritable, // the lock file cannot be made or written: the folder is read-only or not ours
+        Failed,
+    };
 
     LedgerLock() = default;
     ~LedgerLock();
@@ -16,7 +23,7 @@ public:
     LedgerLock& operator=(const LedgerLock&) = delete;
 
     // Never waits: Busy when another open file description (another program) holds it.
-    Result acquire(const QByteArray& ledgerPath);
+    Result acquire(FileOperations& ops, const QByteArray& ledgerPath);
     void release();
 
 private:

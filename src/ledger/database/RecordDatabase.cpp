@@ -78,11 +78,13 @@ struct RecordDatabase::Impl {
         return true;
     }
     bool take(LedgerLock& lock, const QByteArray& file) {
-        switch (lock.acquire(file)) {
+        switch (lock.acquire(*ops, file)) {
         case LedgerLock::Result::Held:
             return true;
         case LedgerLock::Result::Busy:
             return fail(DatabaseError::Locked);
+        case LedgerLock::Result::NotWritable:
+            return fail(DatabaseError::FolderNotWritable);
         default:
             return fail(DatabaseError::Io);
         }

@@ -38,6 +38,7 @@ enum class DatabaseError {
     Io,            // a file operation failed
     Exists,        // create: something already stands at the path
     KeyDerivation, // the key could not be derived (out of memory)
+    FolderNotWritable, // the lock beside the ledger cannot be made: its folder cannot be written
 };
 
 // Cost of the key derivation (Argon2id) of new keys. Tests may use a cheap one; the program keeps
