@@ -7,11 +7,11 @@ class MainWindow;
 
 // How the start found the ledger.
 enum class LedgerAtStart {
-    Open,          // opened under "记录" (created first when it was missing)
-    NotCreated,    // missing, and it could not be created: the list stays empty
-    CannotOpen,    // a file stands there that cannot be opened: nothing entered will be kept
+    Open,              // opened under "记录" (created first when it was missing)
+    NotCreated,        // missing, and it could not be created: the list stays empty
+    CannotOpen,        // a file stands there that cannot be opened: nothing entered will be kept
     FolderNotWritable, // a file stands there, but its folder or lock cannot be written: the same
-    HeldElsewhere, // another copy of the program holds it: nothing further was done
+    HeldElsewhere,     // another copy of the program holds it: nothing further was done
 };
 
 // The main window's created event: runs at every load of the main window. When another copy of

@@ -44,7 +44,8 @@ std::optional<QString> DecodeUtf16(const QByteArray& bytes) {
     const bool little = bytes.startsWith("\xFF\xFE");
     // The mark is dropped here; a second one is then kept, and the line rule drops it.
     QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+                           QStringDecoder::Flag::Stateless |
+                               QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(bytes.sliced(2));
     // The decoder lets a lone surrogate through: checked here.
     if (decoder.hasError() || !text.isValidUtf16())

@@ -124,7 +124,6 @@ void AddThroughTheForm(MainWindow& w, const QString& name) {
     QTest::mouseClick(w.按钮增加, Qt::LeftButton);
 }
 
-
 // What stands where the program looks for its settings file.
 enum class SettingsPlace {
     File,         // a file with the row's bytes
@@ -285,16 +284,15 @@ void StartTest::theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds_data() {
                                                   "AccessCode=87654321\n")
                                     << "my own password" << QStringList{byDefault};
     // Three passwords that the UTF-8 reading made one: each opens only its own ledger.
-    *row("Windows code page: 密码") << SettingsPlace::File
-                                    << SettingsOf("DatabasePassword=" + gbkMima + "\r\n") << "密码"
-                                    << QStringList{"口令", "啊啊", QString::fromUtf8(gbkMima)};
-    *row("Windows code page: 口令") << SettingsPlace::File
-                                    << SettingsOf("DatabasePassword=" + gbkKouling + "\r\n")
-                                    << "口令"
-                                    << QStringList{"密码", "啊啊", QString::fromUtf8(gbkKouling)};
-    *row("Windows code page: 啊啊") << SettingsPlace::File
-                                    << SettingsOf("DatabasePassword=" + gbkAa + "\r\n") << "啊啊"
-                                    << QStringList{"密码", "口令", QString::fromUtf8(gbkAa)};
+    *row("Windows code page: 密码")
+        << SettingsPlace::File << SettingsOf("DatabasePassword=" + gbkMima + "\r\n") << "密码"
+        << QStringList{"口令", "啊啊", QString::fromUtf8(gbkMima)};
+    *row("Windows code page: 口令")
+        << SettingsPlace::File << SettingsOf("DatabasePassword=" + gbkKouling + "\r\n") << "口令"
+        << QStringList{"密码", "啊啊", QString::fromUtf8(gbkKouling)};
+    *row("Windows code page: 啊啊")
+        << SettingsPlace::File << SettingsOf("DatabasePassword=" + gbkAa + "\r\n") << "啊啊"
+        << QStringList{"密码", "口令", QString::fromUtf8(gbkAa)};
     *row("UTF-16 LE with its mark")
         << SettingsPlace::File << Utf16("AccessCode=87654321\r\nDatabasePassword=口令 LE\r\n", true)
         << "口令 LE" << QStringList{byDefault, "口令 BE"};
@@ -304,19 +302,18 @@ void StartTest::theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds_data() {
     *row("two marks") << SettingsPlace::File
                       << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                                     "DatabasePassword=two marks\n")
-                      << "two marks" << QStringList{byDefault, QChar(0xFEFF) + QString("two marks")};
+                      << "two marks"
+                      << QStringList{byDefault, QChar(0xFEFF) + QString("two marks")};
     *row("two marks, UTF-16") << SettingsPlace::File
                               << Utf16("\uFEFFDatabasePassword=two marks\n", true) << "two marks"
                               << QStringList{byDefault};
-    *row("a mark at the start of a later line")
-        << SettingsPlace::File
-        << QByteArray("AccessCode=87654321\n\xEF\xBB\xBF"
-                      "DatabasePassword=joined\n")
-        << "joined" << QStringList{byDefault};
+    *row("a mark at the start of a later line") << SettingsPlace::File
+                                                << QByteArray("AccessCode=87654321\n\xEF\xBB\xBF"
+                                                              "DatabasePassword=joined\n")
+                                                << "joined" << QStringList{byDefault};
     *row("CR alone ends a line") << SettingsPlace::File
                                  << QByteArray("DatabasePassword=pw1\rAccessCode=11112222\r")
-                                 << "pw1"
-                                 << QStringList{"pw1\rAccessCode=11112222", byDefault};
+                                 << "pw1" << QStringList{"pw1\rAccessCode=11112222", byDefault};
     *row("one mark and CRLF") << SettingsPlace::File
                               << QByteArray("\xEF\xBB\xBF"
                                             "DatabasePassword=555666777\r\nAccessCode=87654321\r\n")
@@ -325,9 +322,8 @@ void StartTest::theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds_data() {
         << SettingsPlace::File
         << "#" + QByteArray(64 * 1024, 'x') + "\nDatabasePassword=at the end\n"
         << "at the end" << QStringList{byDefault};
-    *row("a value with blanks") << SettingsPlace::File
-                                << SettingsOf("DatabasePassword= 口令 9 \n") << " 口令 9 "
-                                << QStringList{"口令 9", " 口令 9", byDefault};
+    *row("a value with blanks") << SettingsPlace::File << SettingsOf("DatabasePassword= 口令 9 \n")
+                                << " 口令 9 " << QStringList{"口令 9", " 口令 9", byDefault};
     *row("an empty file") << SettingsPlace::File << QByteArray() << byDefault
                           << QStringList{"987654321"};
     *row("no settings file") << SettingsPlace::None << QByteArray() << byDefault
@@ -337,8 +333,8 @@ void StartTest::theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds_data() {
     *row("over 1 MiB") << SettingsPlace::File
                        << "#" + QByteArray(1024 * 1024, 'x') + "\nDatabasePassword=too far\n"
                        << unread << QStringList{};
-    *row("a NUL inside") << SettingsPlace::File
-                         << QByteArray("DatabasePassword=ab\0cd\n", 23) << unread << QStringList{};
+    *row("a NUL inside") << SettingsPlace::File << QByteArray("DatabasePassword=ab\0cd\n", 23)
+                         << unread << QStringList{};
     *row("a NUL inside UTF-16") << SettingsPlace::File
                                 << Utf16(QString("DatabasePassword=ab") + QChar(0) + "cd\n", true)
                                 << unread << QStringList{};
@@ -351,8 +347,8 @@ void StartTest::theSettingsFileGivesThePasswordAsWrittenOrTheStartEnds_data() {
     *row("a pipe") << SettingsPlace::Pipe << QByteArray() << unread << QStringList{};
     *row("a link to /dev/zero") << SettingsPlace::DeviceLink << QByteArray() << unread
                                 << QStringList{};
-    *row("a link that names nothing") << SettingsPlace::DanglingLink << QByteArray() << unread
-                                      << QStringList{};
+    *row("a link that names nothing")
+        << SettingsPlace::DanglingLink << QByteArray() << unread << QStringList{};
     *row("a file that may not be read")
         << SettingsPlace::Unreadable << SettingsOf("DatabasePassword=secret\n") << unread
         << QStringList{};
@@ -405,12 +401,12 @@ void StartTest::aLedgerSealedUnderTheEarlierReadingIsSealedAnew_data() {
                                        << "密码" << QString(4, QChar(0xFFFD));
     QTest::newRow("UTF-16") << Utf16("DatabasePassword=口令\r\n", true) << "口令"
                             << "123456789";
-    QTest::newRow("CR alone") << QByteArray("DatabasePassword=pw1\rAccessCode=11112222\r")
-                              << "pw1"
+    QTest::newRow("CR alone") << QByteArray("DatabasePassword=pw1\rAccessCode=11112222\r") << "pw1"
                               << "pw1\rAccessCode=11112222";
-    QTest::newRow("over 64 KiB")
-        << "#" + QByteArray(64 * 1024, 'x') + "\nDatabasePassword=at the end\n" << "at the end"
-        << "123456789";
+    QTest::newRow("over 64 KiB") << "#" + QByteArray(64 * 1024, 'x') +
+                                        "\nDatabasePassword=at the end\n"
+                                 << "at the end"
+                                 << "123456789";
 }
 
 void StartTest::aLedgerSealedUnderTheEarlierReadingIsSealedAnew() {

@@ -107,9 +107,8 @@ private slots:
             QVERIFY2(ReadFile(folder.path(), kPassword, onDisk), qPrintable(at));
             QVERIFY2(onDisk == before, qPrintable(at + " " + Describe(onDisk)));
         }
-        QCOMPARE(failed,
-                 (QSet<QString>{"create", "write", "keep access", "flush", "close", "rename",
-                                "folder flush"}));
+        QCOMPARE(failed, (QSet<QString>{"create", "write", "keep access", "flush", "close",
+                                        "rename", "folder flush"}));
     }
 
     void theLedgerWorksOnAfterAFailedSave() {

@@ -145,10 +145,9 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("earlier"); // empty: both readings agree
         QTest::newRow("today's file") << QByteArray("DatabasePassword=555666777\n") << QString();
-        QTest::newRow("one mark, CRLF")
-            << QByteArray("\xEF\xBB\xBF"
-                          "DatabasePassword=555666777\r\n")
-            << QString();
+        QTest::newRow("one mark, CRLF") << QByteArray("\xEF\xBB\xBF"
+                                                      "DatabasePassword=555666777\r\n")
+                                        << QString();
         QTest::newRow("no password given") << QByteArray("AccessCode=87654321\n") << QString();
         QTest::newRow("Windows code page")
             << QByteArray("DatabasePassword=\xC3\xDC\xC2\xEB\n") << QString(4, QChar(0xFFFD));
@@ -156,7 +155,8 @@ private slots:
         QTest::newRow("CR alone") << QByteArray("DatabasePassword=pw1\rAccessCode=11112222\r")
                                   << "pw1\rAccessCode=11112222";
         QTest::newRow("over 64 KiB")
-            << "#" + QByteArray(64 * 1024, 'x') + "\nDatabasePassword=555666777\n" << "123456789";
+            << "#" + QByteArray(64 * 1024, 'x') + "\nDatabasePassword=555666777\n"
+            << "123456789";
         QTest::newRow("two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                                                  "DatabasePassword=555666777\n")
                                    << "123456789";

@@ -36,8 +36,7 @@ ReplaceResult ReplaceFile(FileOperations& ops, const QByteArray& path, const uns
     if (fd < 0)
         return ReplaceResult::Failed;
     // A replaced file keeps who may read and write it; a new one stays the owner's alone.
-    if (!ops.writeAll(fd, data, size) || (replace && !ops.keepAccess(fd, path)) ||
-        !ops.flush(fd)) {
+    if (!ops.writeAll(fd, data, size) || (replace && !ops.keepAccess(fd, path)) || !ops.flush(fd)) {
         ops.discard(fd, temp);
         return ReplaceResult::Failed;
     }

@@ -25,7 +25,7 @@ LedgerLock::Result LedgerLock::acquire(FileOperations& ops, const QByteArray& le
     const int fd = ops.openLockFile(LockPathOf(ledgerPath));
     if (fd < 0)
         return errno == EACCES || errno == EROFS || errno == EPERM ? Result::NotWritable
-                                                                    : Result::Failed;
+                                                                   : Result::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
         ::close(fd);

@@ -29,15 +29,15 @@ using FieldValue = std::variant<QString, qint32, QByteArray>;
 
 enum class DatabaseError {
     None,
-    NotOpen,       // no current database
-    NoRecord,      // no current record / out of range
-    BadArgument,   // wrong value count or type, unknown field
-    Locked,        // another program holds the ledger's lock
-    WrongPassword, // authentication failed (wrong password or damaged file)
-    BadFormat,     // not a ledger file, or damaged inside
-    Io,            // a file operation failed
-    Exists,        // create: something already stands at the path
-    KeyDerivation, // the key could not be derived (out of memory)
+    NotOpen,           // no current database
+    NoRecord,          // no current record / out of range
+    BadArgument,       // wrong value count or type, unknown field
+    Locked,            // another program holds the ledger's lock
+    WrongPassword,     // authentication failed (wrong password or damaged file)
+    BadFormat,         // not a ledger file, or damaged inside
+    Io,                // a file operation failed
+    Exists,            // create: something already stands at the path
+    KeyDerivation,     // the key could not be derived (out of memory)
     FolderNotWritable, // the lock beside the ledger cannot be made: its folder cannot be written
 };
 
