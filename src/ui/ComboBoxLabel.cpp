@@ -31,7 +31,7 @@ QRect EditField(const QComboBox* box, const QStyleOptionComboBox& option) {
 } // namespace
 
 int ComboBox::arrowEdge() const {
-    if (arrowEdge_ >= 0 && arrowEdgeStyle_ == style() && arrowEdgePalette_ == palette().cacheKey())
+    if (arrowEdge_ >= 0)
         return arrowEdge_;
     QStyleOptionComboBox option;
     initStyleOption(&option);
@@ -57,8 +57,6 @@ int ComboBox::arrowEdge() const {
         }
     }
     arrowEdge_ = std::max(edge, field.right() + 1);
-    arrowEdgeStyle_ = style();
-    arrowEdgePalette_ = palette().cacheKey();
     return arrowEdge_;
 }
 
@@ -71,17 +69,22 @@ QRect ComboBox::labelRoom() const {
 }
 
 QFont ComboBox::labelFont() const {
+    return labelFont(labelRoom());
+}
+
+QFont ComboBox::labelFont(const QRect& room) const {
     if (!figureItems_)
         return font();
     // The box cannot grow beside its neighbours, so the whole figure wins over the size: only a
     // signed ten-digit amount needs less than the smallest figure elsewhere.
     constexpr int kSmallestItemFigure = 6;
     return WithPixelSize(
-        font(), FittingPixelSize(font(), currentText(), labelRoom().width(), kSmallestItemFigure));
+        font(), FittingPixelSize(font(), currentText(), room.width(), kSmallestItemFigure));
 }
 
 void ComboBox::changeEvent(QEvent* event) {
     QComboBox::changeEvent(event);
+    // A skin's style sheet or palette reaches the box as one of these.
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
         arrowEdge_ = -1;
 }
@@ -100,9 +103,9 @@ void ComboBox::paintEvent(QPaintEvent*) {
     // The style draws the text inside its edit field: the field is stretched to the room by
     // widening the box it is drawn for, which leaves the text's start where the style puts it.
     const QRect field = EditField(this, option);
-    option.rect.setWidth(option.rect.width() +
-                         std::max(0, labelRoom().right() + 1 - field.right()));
-    painter.setFont(labelFont());
+    const QRect room = labelRoom();
+    option.rect.setWidth(option.rect.width() + std::max(0, room.right() + 1 - field.right()));
+    painter.setFont(labelFont(room));
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

@@ -68,10 +68,9 @@ private:
     // The first column right of the edit field in which the style draws something (the arrow,
     // or the drop-down's edge), found by drawing the empty box once per look and size.
     int arrowEdge() const;
+    QFont labelFont(const QRect& room) const;
     bool figureItems_ = false;
-    mutable int arrowEdge_ = -1;
-    mutable const QStyle* arrowEdgeStyle_ = nullptr;
-    mutable qint64 arrowEdgePalette_ = 0;
+    mutable int arrowEdge_ = -1; // -1 until drawn for the present look and size
 };
 
 // A label that draws no background of its own.
